@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace korv {
 
-TF_Angebot::TF_Angebot() : TWerkstattbelegFenster(AngebotNamen())
+TF_Angebot::TF_Angebot() : TDatenfensterVon(AngebotNamen())
 {
     ui.setupUi(this);
     Einrichten(
@@ -44,18 +44,8 @@ TF_Angebot::TF_Angebot() : TWerkstattbelegFenster(AngebotNamen())
          feld::ANG_Objekt_Bauart2, feld::ANG_Objekt_Bauart3, feld::ANG_Objekt_Marke, feld::ANG_Objekt_Modell,
          feld::ANG_Objekt_Farbe, feld::ANG_KundeEigeneNr, feld::ANG_Kunde_Vorname, feld::ANG_Kunde_Name,
          feld::ANG_Kunde_PLZ, feld::ANG_Kunde_Ort, feld::ANG_Kunde_Land, feld::ANG_StatusKunde});
-    Druck = new TWerkstattbelegDruck(this, [this](const auto& Setzen) { return KopfZeileErgaenzen(Setzen); });
-    BeleglistenEinrichten(this);
-    BelegmailEinrichten(this);
     // The link to the order made from this quote.
-    ui.E_AuftragsID->setLeftButtonVisible(true);
-    connect(ui.E_AuftragsID, &ui::ButtonedEdit::leftButtonClicked, this,
-            [this] { TF_Auftrag::AuftragAnzeigen(ui.E_AuftragsID->text()); });
-}
-
-TF_Angebot* TF_Angebot::Fensterzeigen(bool FormImHintergrund)
-{
-    return TDatenfensterForm::Fensterzeigen<TF_Angebot>(FormImHintergrund);
+    BelegbefehleEinrichten({{ui.E_AuftragsID, [](const QString& ID) { TF_Auftrag::AuftragAnzeigen(ID); }}});
 }
 
 TF_Angebot* TF_Angebot::AngebotAnzeigen(const QString& IDtext)

@@ -7,12 +7,11 @@
 
 namespace korv {
 
-class TF_Angebot : public TWerkstattbelegFenster {
+class TF_Angebot : public TDatenfensterVon<TF_Angebot, TWerkstattbelegFenster> {
     Q_OBJECT
 public:
     TF_Angebot();
 
-    static TF_Angebot* Fensterzeigen(bool FormImHintergrund);
     // Shows the quote of that number (an empty text, one with letters or a negative number does
     // nothing); null when nothing was shown.
     static TF_Angebot* AngebotAnzeigen(const QString& IDtext);

@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace korv {
 
-TF_Auftrag::TF_Auftrag() : TWerkstattbelegFenster(AuftragNamen())
+TF_Auftrag::TF_Auftrag() : TDatenfensterVon(AuftragNamen())
 {
     ui.setupUi(this);
     Materialbestellung = new TWerkstattMaterialbestellung(*this);
@@ -122,11 +122,6 @@ void TF_Auftrag::TerminBerechnen(TTerminBefehl Befehl)
                                     .Datum = ui.DTPdeadline,
                                     .Uhrzeit = ui.CoBdeadlineUhrzeit},
                                    Befehl);
-}
-
-TF_Auftrag* TF_Auftrag::Fensterzeigen(bool FormImHintergrund)
-{
-    return TDatenfensterForm::Fensterzeigen<TF_Auftrag>(FormImHintergrund);
 }
 
 TF_Auftrag* TF_Auftrag::AuftragAnzeigen(const QString& IDtext)

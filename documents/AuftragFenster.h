@@ -10,12 +10,11 @@
 
 namespace korv {
 
-class TF_Auftrag : public TWerkstattbelegFenster {
+class TF_Auftrag : public TDatenfensterVon<TF_Auftrag, TWerkstattbelegFenster> {
     Q_OBJECT
 public:
     TF_Auftrag();
 
-    static TF_Auftrag* Fensterzeigen(bool FormImHintergrund);
     // Shows the order of that number (an empty text, one with letters or a negative number does
     // nothing); null when nothing was shown.
     static TF_Auftrag* AuftragAnzeigen(const QString& IDtext);

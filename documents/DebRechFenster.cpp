@@ -472,11 +472,6 @@ void TFDebRech::PositionRechnen(QObject* Sender, bool Voll)
     PositionsbetraegeBerechnen(Sender, Kern().FormRecArr, ui.DBG_DebRechLine, C);
 }
 
-TFDebRech* TFDebRech::Fensterzeigen(bool FormImHintergrund)
-{
-    return TDatenfensterForm::Fensterzeigen<TFDebRech>(FormImHintergrund);
-}
-
 TFDebRech* TFDebRech::RechnungAnzeigen(const QString& IDText)
 {
     bool ok = false;

@@ -17,12 +17,11 @@
 
 namespace korv {
 
-class TFDebRech : public TDatenfensterForm {
+class TFDebRech : public TDatenfensterVon<TFDebRech> {
     Q_OBJECT
 public:
     TFDebRech();
 
-    static TFDebRech* Fensterzeigen(bool FormImHintergrund = false);
     // Shows the invoice of that number (a whole number of 0 or more as text; anything else does
     // nothing), opening the window when needed. Refused while the window holds unsaved work.
     static TFDebRech* RechnungAnzeigen(const QString& IDText);

@@ -162,11 +162,6 @@ TF_Mitarbeiter::TF_Mitarbeiter()
     ui.BzieldatumWeg->setToolTip(u"End-Datum entfernen"_s);
 }
 
-TF_Mitarbeiter* TF_Mitarbeiter::Fensterzeigen(bool FormImHintergrund)
-{
-    return TDatenfensterForm::Fensterzeigen<TF_Mitarbeiter>(FormImHintergrund);
-}
-
 TF_Mitarbeiter* TF_Mitarbeiter::MitarbeiterAnzeigen(const QString& Kurzname)
 {
     if (TextLeer(Kurzname))

@@ -21,12 +21,11 @@ QStringList UhrzeitenImTakt(int Takt);
 void MitarbeiterKontaktZeigen(qint64 KontaktID, QLineEdit* Anrede, QLineEdit* Vorname, QLineEdit* Name,
                               QPlainTextEdit* Info);
 
-class TF_Mitarbeiter : public TDatenfensterForm {
+class TF_Mitarbeiter : public TDatenfensterVon<TF_Mitarbeiter> {
     Q_OBJECT
 public:
     TF_Mitarbeiter();
 
-    static TF_Mitarbeiter* Fensterzeigen(bool FormImHintergrund);
     // Shows the employee of that short name; an empty name does nothing, unsaved input in the
     // window refuses the request with its message.
     static TF_Mitarbeiter* MitarbeiterAnzeigen(const QString& Kurzname);

@@ -388,11 +388,6 @@ void TFTagesgeschaeft::ListenFuellen()
                        {}, {}, {});
 }
 
-TFTagesgeschaeft* TFTagesgeschaeft::Fensterzeigen(bool FormImHintergrund)
-{
-    return TDatenfensterForm::Fensterzeigen<TFTagesgeschaeft>(FormImHintergrund);
-}
-
 void TFTagesgeschaeft::ListeOeffnen(const SQLAnweisung& Anweisung, const QSet<qint64>& Filter)
 {
     data::Dataset* q = Kopf().FDQ;

@@ -21,12 +21,11 @@ namespace korv {
 struct SQLAnweisung;
 class TTerminbereichSuche;
 
-class TFTagesgeschaeft : public TDatenfensterForm {
+class TFTagesgeschaeft : public TDatenfensterVon<TFTagesgeschaeft> {
     Q_OBJECT
 public:
     TFTagesgeschaeft();
 
-    static TFTagesgeschaeft* Fensterzeigen(bool FormImHintergrund);
     // Shows one case; a text that is empty or no whole number of 0 or more does nothing, and a
     // window holding unsaved input refuses with its message.
     static TFTagesgeschaeft* VorfallAnzeigen(const QString& IDtext);

@@ -220,11 +220,6 @@ TF_Zeitplanung::TF_Zeitplanung()
 
 TF_Zeitplanung::~TF_Zeitplanung() = default;
 
-TF_Zeitplanung* TF_Zeitplanung::Fensterzeigen(bool FormImHintergrund)
-{
-    return TDatenfensterForm::Fensterzeigen<TF_Zeitplanung>(FormImHintergrund);
-}
-
 TDatenfensterTabelle& TF_Zeitplanung::Zeitplanung()
 {
     return *Kern().Tabelle(TabZeitplanung);

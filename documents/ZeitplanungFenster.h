@@ -15,13 +15,11 @@ namespace korv {
 struct TPlanungsEintrag;
 class TArbeitszeitReport;
 
-class TF_Zeitplanung : public TDatenfensterForm {
+class TF_Zeitplanung : public TDatenfensterVon<TF_Zeitplanung> {
     Q_OBJECT
 public:
     TF_Zeitplanung();
     ~TF_Zeitplanung() override;
-
-    static TF_Zeitplanung* Fensterzeigen(bool FormImHintergrund);
 
     TDatenfensterTabelle& Zeitplanung();
 

@@ -182,11 +182,6 @@ TFeinsatzstellen::TFeinsatzstellen()
 
 TFeinsatzstellen::~TFeinsatzstellen() = default;
 
-TFeinsatzstellen* TFeinsatzstellen::Fensterzeigen(bool FormImHintergrund)
-{
-    return TDatenfensterForm::Fensterzeigen<TFeinsatzstellen>(FormImHintergrund);
-}
-
 TDatenfensterTabelle& TFeinsatzstellen::Logistik() { return TabelleDerListe(ui.DBG_EinsatzLogistik); }
 TDatenfensterTabelle& TFeinsatzstellen::Entfernung() { return TabelleDerListe(ui.DBG_Entfernung); }
 TDatenfensterTabelle& TFeinsatzstellen::Standard() { return TabelleDerListe(ui.DBG_EinsatzstellenStandard); }

@@ -16,13 +16,11 @@ namespace web {
 class PageTextLoader;
 }
 
-class TFeinsatzstellen : public TDatenfensterForm {
+class TFeinsatzstellen : public TDatenfensterVon<TFeinsatzstellen> {
     Q_OBJECT
 public:
     TFeinsatzstellen();
     ~TFeinsatzstellen() override;
-
-    static TFeinsatzstellen* Fensterzeigen(bool FormImHintergrund);
 
     // Measures the pair remembered in EntfernungVon_AktuelleID_string and
     // EntfernungBis_AktuelleID_string: while a distance is entered the values go into its edits,

@@ -243,11 +243,6 @@ TFensterBeschreibung TFFahrt::FahrtBeschreibung()
 
 TFFahrt::~TFFahrt() = default;
 
-TFFahrt* TFFahrt::Fensterzeigen(bool FormImHintergrund)
-{
-    return TDatenfensterForm::Fensterzeigen<TFFahrt>(FormImHintergrund);
-}
-
 void TFFahrt::ListenFuellen()
 {
     ListControlFuellen_Sortiert(ui.CLBBereich, feld::ES_Bereich, feld::ES_Bereich, {}, feld::ES_Bereich, QString(),

@@ -17,13 +17,11 @@ namespace korv {
 enum class TFahrtSonderSuche;
 struct TBericht;
 
-class TFFahrt : public TDatenfensterForm {
+class TFFahrt : public TDatenfensterVon<TFFahrt> {
     Q_OBJECT
 public:
     TFFahrt();
     ~TFFahrt() override;
-
-    static TFFahrt* Fensterzeigen(bool FormImHintergrund);
 
     // Distance and driving time of the chosen start and target place into "Distanz" and "Dauer",
     // both emptied first; left empty when the distance is stored in neither direction.

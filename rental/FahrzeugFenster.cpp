@@ -142,11 +142,6 @@ TFFahrzeug::TFFahrzeug()
 
 TFFahrzeug::~TFFahrzeug() = default;
 
-TFFahrzeug* TFFahrzeug::Fensterzeigen(bool FormImHintergrund)
-{
-    return TDatenfensterForm::Fensterzeigen<TFFahrzeug>(FormImHintergrund);
-}
-
 TDatenfensterTabelle& TFFahrzeug::Tank()
 {
     return *Kern().Tabelle(TabTank);

@@ -17,13 +17,11 @@ namespace korv {
 
 struct TBericht;
 
-class TFFahrzeug : public TDatenfensterForm {
+class TFFahrzeug : public TDatenfensterVon<TFFahrzeug> {
     Q_OBJECT
 public:
     TFFahrzeug();
     ~TFFahrzeug() override;
-
-    static TFFahrzeug* Fensterzeigen(bool FormImHintergrund);
 
     TDatenfensterTabelle& Tank();
 

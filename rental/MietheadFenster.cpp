@@ -1337,11 +1337,6 @@ void TFmiethead::VerfuegbarkeitZeigen(bool NachBereich)
 void TFmiethead::MI_Verfuegbarkeit_ObjekteClick() { VerfuegbarkeitZeigen(false); }
 void TFmiethead::MI_Verfuegbarkeit_ObjekteBereichClick() { VerfuegbarkeitZeigen(true); }
 
-TFmiethead* TFmiethead::Fensterzeigen(bool FormImHintergrund)
-{
-    return TDatenfensterForm::Fensterzeigen<TFmiethead>(FormImHintergrund);
-}
-
 TFmiethead* TFmiethead::MietAuftragAnzeigen_NachID(const QString& IDtext)
 {
     TFmiethead* f = Fensterzeigen(false);

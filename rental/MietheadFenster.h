@@ -19,12 +19,11 @@ class QAction;
 
 namespace korv {
 
-class TFmiethead : public TDatenfensterForm {
+class TFmiethead : public TDatenfensterVon<TFmiethead> {
     Q_OBJECT
 public:
     TFmiethead();
 
-    static TFmiethead* Fensterzeigen(bool FormImHintergrund);
     // Shows the order of that number; refused with its message while the window holds unsaved
     // input.
     static TFmiethead* MietAuftragAnzeigen_NachID(const QString& IDtext);

@@ -211,11 +211,6 @@ TFensterBeschreibung TFMietobjekt::MietobjektBeschreibung()
               u"(Für diese Standardtour bereits eingetragene Preislinien werden dabei überschrieben!)"_s}}};
 }
 
-TFMietobjekt* TFMietobjekt::Fensterzeigen(bool FormImHintergrund)
-{
-    return TDatenfensterForm::Fensterzeigen<TFMietobjekt>(FormImHintergrund);
-}
-
 TDatenfensterTabelle& TFMietobjekt::SerNr() { return TabelleDerListe(ui.DBG_MietobjektSerNr); }
 TDatenfensterTabelle& TFMietobjekt::ZusatzObjekte() { return TabelleDerListe(ui.DBG_MietobjektZusatzObjekte); }
 TDatenfensterTabelle& TFMietobjekt::ZusatzPL() { return TabelleDerListe(ui.DBG_MietobjektZusatzPL); }

@@ -8,12 +8,10 @@
 
 namespace korv {
 
-class TFMietobjekt : public TDatenfensterForm {
+class TFMietobjekt : public TDatenfensterVon<TFMietobjekt> {
     Q_OBJECT
 public:
     TFMietobjekt();
-
-    static TFMietobjekt* Fensterzeigen(bool FormImHintergrund);
 
     // The count edit and the serial numbers for an object; emptied and hidden for a group.
     void AnzahlFeld_Verwendbar(bool IstObjekt);

@@ -140,11 +140,6 @@ TFmietpreislinien::TFmietpreislinien()
     LabeltextChecken();
 }
 
-TFmietpreislinien* TFmietpreislinien::Fensterzeigen(bool FormImHintergrund)
-{
-    return TDatenfensterForm::Fensterzeigen<TFmietpreislinien>(FormImHintergrund);
-}
-
 TDatenfensterTabelle& TFmietpreislinien::Details() { return TabelleDerListe(ui.DBG_MietPreisliniendetails); }
 TDatenfensterTabelle& TFmietpreislinien::AufpreisOrt() { return TabelleDerListe(ui.DBG_MietpreislinienAufpreisOrt); }
 

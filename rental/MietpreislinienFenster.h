@@ -7,12 +7,10 @@
 
 namespace korv {
 
-class TFmietpreislinien : public TDatenfensterForm {
+class TFmietpreislinien : public TDatenfensterVon<TFmietpreislinien> {
     Q_OBJECT
 public:
     TFmietpreislinien();
-
-    static TFmietpreislinien* Fensterzeigen(bool FormImHintergrund);
 
     // Hides for a fixed-price line, shows otherwise: weekdays, "ab" count, "Ab Mietbeginn" and the
     // unit list, whose items then include "-".

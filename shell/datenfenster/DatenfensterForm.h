@@ -280,4 +280,18 @@ private:
     TAenderungsmeldungen Aenderungsmeldungen_;
 };
 
+// The base of the data window of one kind, TFenster, directly over TDatenfensterForm or over a
+// base that several kinds share: the kind's Fensterzeigen, so that a caller names the window it
+// wants by its class and no window writes that routine again.
+template <typename TFenster, typename TBasis = TDatenfensterForm>
+class TDatenfensterVon : public TBasis {
+public:
+    using TBasis::TBasis;
+
+    static TFenster* Fensterzeigen(bool FormImHintergrund = false)
+    {
+        return TDatenfensterForm::Fensterzeigen<TFenster>(FormImHintergrund);
+    }
+};
+
 } // namespace korv
