@@ -109,7 +109,6 @@ TF_Mitarbeiter::TF_Mitarbeiter()
                      .Zusammenfuehren = true}},
          .Menue = {.Anlegen = true, .HilfeKontext = 640},
          .HilfeKontext = 640});
-    Menue = BeschriebenesMenue();
 
     ui.Cob_Kurzwahl->addItem(QString());
     for (int f = 5; f <= 12; ++f)

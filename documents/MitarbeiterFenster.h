@@ -4,7 +4,6 @@
 #pragma once
 
 #include "shell/datenfenster/DatenfensterForm.h"
-#include "shell/datenfenster/Fenstermenue.h"
 #include "ui_MitarbeiterFenster.h"
 
 class QPlainTextEdit;
@@ -40,7 +39,6 @@ public:
     void A_NeuExecute(TDatenfensterTabelle& T) override;
 
     Ui::TF_Mitarbeiter ui;
-    TFenstermenue Menue;
 
 protected:
     bool NeuPruefen(const TDatenfensterTabelle& T) override;

@@ -168,7 +168,6 @@ TF_Zeitplanung::TF_Zeitplanung()
                    .HilfeKontext = 1250,
                    .Eintraege = ReportEintraege()},
          .HilfeKontext = 1250});
-    Menue = BeschriebenesMenue();
 
     ui.Cob_Typ->addItems({u"Urlaub"_s, GeleisteteArbeitszeit, u"Geplante Arbeitszeit"_s, u"verfügbar"_s,
                           u"nicht verfügbar"_s, u"krank"_s});

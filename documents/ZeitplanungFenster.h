@@ -5,7 +5,6 @@
 #pragma once
 
 #include "shell/datenfenster/DatenfensterForm.h"
-#include "shell/datenfenster/Fenstermenue.h"
 #include "ui_ZeitplanungFenster.h"
 
 #include <memory>
@@ -33,7 +32,6 @@ public:
     TArbeitszeitReport* Report() const { return Report_.get(); }
 
     Ui::TF_Zeitplanung ui;
-    TFenstermenue Menue;
 
 protected:
     bool NeuPruefen(const TDatenfensterTabelle& T) override;

@@ -84,7 +84,6 @@ TFFahrt::TFFahrt()
 {
     ui.setupUi(this);
     BeschreibungLesen(FahrtBeschreibung());
-    Menue = BeschriebenesMenue();
     // The places and the people and vehicles are named as the other tables name them; a name the
     // lists do not offer (an inactive site, a vehicle not available that day) still shows.
     for (QComboBox* b : {ui.CoBstartort, ui.CoBzielort, ui.CobFahrer, ui.CobFahrzeugZug, ui.CobFahrzeugTrailer})

@@ -6,7 +6,6 @@
 
 #include "database/business/Betriebsfahrten.h"
 #include "shell/datenfenster/DatenfensterForm.h"
-#include "shell/datenfenster/Fenstermenue.h"
 #include "ui_FahrtFenster.h"
 
 #include <memory>
@@ -49,7 +48,6 @@ public:
     void A_LoeschenExecute(TDatenfensterTabelle& T) override;
 
     Ui::TFFahrt ui;
-    TFenstermenue Menue;
 
 protected:
     void ListenFuellen() override;

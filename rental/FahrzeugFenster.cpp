@@ -107,7 +107,6 @@ TFFahrzeug::TFFahrzeug()
                                   .Ausfuehren = [this] { TankReportErzeugen(true, true); },
                                   .Untermenue = u"MI_Tanken"_s}}},
          .HilfeKontext = 680});
-    Menue = BeschriebenesMenue();
 
     for (int h = 0; h < 24; ++h)
         ui.Cob_TankZeitVolleStunde->addItem(QString::number(h));

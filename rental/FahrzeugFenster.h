@@ -6,7 +6,6 @@
 
 #include "database/business/Fahrzeugtank.h"
 #include "shell/datenfenster/DatenfensterForm.h"
-#include "shell/datenfenster/Fenstermenue.h"
 #include "shell/dialoge/WertDialogFilter.h"
 #include "ui_FahrzeugFenster.h"
 
@@ -48,7 +47,6 @@ public:
     void A_LoeschenExecute(TDatenfensterTabelle& T) override;
 
     Ui::TFFahrzeug ui;
-    TFenstermenue Menue;
 
 protected:
     void ListenFuellen() override;
