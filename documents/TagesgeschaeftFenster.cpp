@@ -45,6 +45,7 @@
 #include "shell/datenfenster/DBGrid_plus.h"
 #include "shell/dialoge/KundeSuchen.h"
 #include "shell/dialoge/Lookup.h"
+#include "shell/datenfenster/Listenkopie.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -317,10 +318,9 @@ TFensterBeschreibung TFTagesgeschaeft::TagesgeschaeftBeschreibung()
                                   .Name = u"VorfälleausfrühererKorvantisVersion4importieren1"_s,
                                   .Text = u"Vorfälle aus früherer Korvantis-Version 4 importieren"_s,
                                   .Ausfuehren = [this] { VorfaelleAltImportBefehl(*this); }},
-                                 {.Menue = u"Datei"_s,
-                                  .Name = u"AngezeigteVorfaelleindieZwischenablagekopieren1"_s,
-                                  .Text = u"Angezeigte Vorfälle in die Zwischenablage kopieren"_s,
-                                  .Ausfuehren = [this] { ui.DBG_Tagesgeschaeft->DatenInClipboard(); }},
+                                 ListeKopierenEintrag(u"AngezeigteVorfaelleindieZwischenablagekopieren1"_s,
+                                                      u"Angezeigte Vorfälle in die Zwischenablage kopieren"_s,
+                                                      ui.DBG_Tagesgeschaeft),
                                  {.Menue = u"Bearbeiten"_s,
                                   .Name = u"ZustandwechselnAuswahl1"_s,
                                   .Text = u"Zustand wechseln (Auswahl)"_s,

@@ -16,6 +16,7 @@
 #include "platform/web/PageTextLoader.h"
 #include "rental/Distanzmessung.h"
 #include "shell/datenfenster/DBGrid_plus.h"
+#include "shell/datenfenster/Listenkopie.h"
 
 #include <QRegularExpressionValidator>
 
@@ -124,15 +125,15 @@ TFeinsatzstellen::TFeinsatzstellen()
                      .Schluessel = u"Basis_Verleih_Standardtour"_s}},
          .Menue = {.Anlegen = true,
                    .HilfeKontext = 710,
-                   .Eintraege = {{u"Datei"_s, u"AngezeigteEinsatzstelleninZwischenablage1"_s,
-                                  u"Angezeigte Einsatzstellen in die Zwischenablage kopieren"_s,
-                                  [this] { ui.DBG_Einsatzstellen->DatenInClipboard(); }},
-                                 {u"Datei"_s, u"LogistikinZwischenablage1"_s,
-                                  u"Logistik der aktuellen Einsatzstelle in die Zwischenablage kopieren"_s,
-                                  [this] { ui.DBG_EinsatzLogistik->DatenInClipboard(); }},
-                                 {u"Datei"_s, u"EntfernungeninZwischenablage1"_s,
-                                  u"Entfernungen der aktuellen Einsatzstelle in die Zwischenablage kopieren"_s,
-                                  [this] { ui.DBG_Entfernung->DatenInClipboard(); }},
+                   .Eintraege = {ListeKopierenEintrag(u"AngezeigteEinsatzstelleninZwischenablage1"_s,
+                                                      u"Angezeigte Einsatzstellen in die Zwischenablage kopieren"_s,
+                                                      ui.DBG_Einsatzstellen),
+                                 ListeKopierenEintrag(u"LogistikinZwischenablage1"_s,
+                                                      u"Logistik der aktuellen Einsatzstelle in die Zwischenablage kopieren"_s,
+                                                      ui.DBG_EinsatzLogistik),
+                                 ListeKopierenEintrag(u"EntfernungeninZwischenablage1"_s,
+                                                      u"Entfernungen der aktuellen Einsatzstelle in die Zwischenablage kopieren"_s,
+                                                      ui.DBG_Entfernung),
                                  {u"Suchen"_s, u"AlleEinsatzstellenfuerStandardtouren1"_s,
                                   u"Alle Einsatzstellen für Standardtouren"_s, [this] { AlleFuerStandardtouren(); }},
                                  {u"Extras|Fehlende Entfernungen zeigen"_s, u"FehlendeEntfernungen_AktuelleES"_s,

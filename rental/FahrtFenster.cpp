@@ -26,6 +26,7 @@
 #include "rental/MietheadFenster.h"
 #include "platform/ui/DialogService.h"
 #include "shell/datenfenster/DBGrid_plus.h"
+#include "shell/datenfenster/Listenkopie.h"
 
 #include <QDate>
 #include <QEvent>
@@ -119,10 +120,9 @@ TFensterBeschreibung TFFahrt::FahrtBeschreibung()
              .Ausfuehren = [this, Feld] { WertZuweisen(Feld, true); },
              .Untermenue = Name}};
     };
-    QList<TMenueEintrag> Eintraege{{.Menue = u"Datei"_s,
-                                    .Name = u"AngezeigteFahrtenindieZwischenablagekopieren1"_s,
-                                    .Text = u"Angezeigte Fahrten in die Zwischenablage kopieren"_s,
-                                    .Ausfuehren = [this] { ui.DBG_Fahrt->DatenInClipboard(); }}};
+    QList<TMenueEintrag> Eintraege{ListeKopierenEintrag(u"AngezeigteFahrtenindieZwischenablagekopieren1"_s,
+                                                        u"Angezeigte Fahrten in die Zwischenablage kopieren"_s,
+                                                        ui.DBG_Fahrt)};
     Eintraege << Zuweisung(u"Auswahl: Eigenschaft ändern Zustand"_s, u"MI_ZuweisenZustand"_s, feld::FRT_Zustand)
               << Zuweisung(u"Auswahl: Eigenschaft zuweisen Fahrer"_s, u"MI_ZuweisenFahrer"_s, feld::FRT_Fahrer)
               << Zuweisung(u"Auswahl: Eigenschaft zuweisen Fahrzeug"_s, u"MI_ZuweisenFahrzeug"_s,

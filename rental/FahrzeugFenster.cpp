@@ -20,6 +20,7 @@
 #include "platform/ui/DialogService.h"
 #include "shell/datenfenster/DBGrid_plus.h"
 #include "shell/dialoge/Wertdialog.h"
+#include "shell/datenfenster/Listenkopie.h"
 
 #include <QDate>
 
@@ -87,10 +88,9 @@ TFFahrzeug::TFFahrzeug()
                      .Schluessel = u"Basis_Mitarbeiter_Eigenschaften"_s}},
          .Menue = {.Anlegen = true,
                    .HilfeKontext = 680,
-                   .Eintraege = {{.Menue = u"Datei"_s,
-                                  .Name = u"AngezeigteFahrzeugeindieZwischenablagekopieren1"_s,
-                                  .Text = u"Angezeigte Fahrzeuge in die Zwischenablage kopieren"_s,
-                                  .Ausfuehren = [this] { ui.DBG_Fahrzeug->DatenInClipboard(); }},
+                   .Eintraege = {ListeKopierenEintrag(u"AngezeigteFahrzeugeindieZwischenablagekopieren1"_s,
+                                                      u"Angezeigte Fahrzeuge in die Zwischenablage kopieren"_s,
+                                                      ui.DBG_Fahrzeug),
                                  {.Menue = u"Report|Tanken"_s,
                                   .Name = u"MI_Tanken_Vorschau"_s,
                                   .Text = u"Vorschau"_s,

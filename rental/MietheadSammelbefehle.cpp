@@ -10,6 +10,7 @@
 #include "rental/MietheadFenster.h"
 #include "rental/Zeilenwerte.h"
 #include "shell/ProgFuncAusfuehren.h"
+#include "shell/datenfenster/Listenkopie.h"
 
 using namespace Qt::StringLiterals;
 
@@ -49,10 +50,8 @@ QList<TMenueEintrag> MietheadSammelMenue(TFmiethead* F)
                            .Ausfuehren = [F, Feld] { F->WertAnAngezeigteZuweisen(Feld, true); },
                            .Untermenue = Untermenue};
     }
-    E << TMenueEintrag{.Menue = u"Datei"_s,
-                       .Name = u"AngezeigteDateninZwischenablagekopieren1"_s,
-                       .Text = u"Angezeigte Mietaufträge in Zwischenablage kopieren"_s,
-                       .Ausfuehren = [F] { F->ui.DBG_Miethead->DatenInClipboard(); }}
+    E << ListeKopierenEintrag(u"AngezeigteDateninZwischenablagekopieren1"_s,
+                              u"Angezeigte Mietaufträge in Zwischenablage kopieren"_s, F->ui.DBG_Miethead)
       << TMenueEintrag{.Menue = u"Datei"_s,
                        .Name = u"MietobjektedesaktuellenAuftragszeigteinZwischenablagekopieren1"_s,
                        .Text = u"Mietobjekte des aktuellen Auftrags in Zwischenablage kopieren"_s,

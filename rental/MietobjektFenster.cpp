@@ -19,6 +19,7 @@
 #include "rental/MietkalenderFenster.h"
 #include "shell/datenfenster/DBGrid_plus.h"
 #include "shell/dialoge/Lookup.h"
+#include "shell/datenfenster/Listenkopie.h"
 
 #include <QApplication>
 #include <QIntValidator>
@@ -140,12 +141,12 @@ TFensterBeschreibung TFMietobjekt::MietobjektBeschreibung()
          .Listen = Listen,
          .Menue = {.Anlegen = true,
                    .HilfeKontext = 720,
-                   .Eintraege = {{u"Datei"_s, u"AngezeigteMietobjekteinZwischenablage1"_s,
-                                  u"Angezeigte Mietobjekte in die Zwischenablage kopieren"_s,
-                                  [this] { ui.DBG_Mietobjekt->DatenInClipboard(); }},
-                                 {u"Datei"_s, u"AngezeigteSeriennummerninZwischenablage1"_s,
-                                  u"Angezeigte Seriennummern in die Zwischenablage kopieren"_s,
-                                  [this] { ui.DBG_MietobjektSerNr->DatenInClipboard(); }},
+                   .Eintraege = {ListeKopierenEintrag(u"AngezeigteMietobjekteinZwischenablage1"_s,
+                                                      u"Angezeigte Mietobjekte in die Zwischenablage kopieren"_s,
+                                                      ui.DBG_Mietobjekt),
+                                 ListeKopierenEintrag(u"AngezeigteSeriennummerninZwischenablage1"_s,
+                                                      u"Angezeigte Seriennummern in die Zwischenablage kopieren"_s,
+                                                      ui.DBG_MietobjektSerNr),
                                  Suche(u"Suchen|Termine"_s, u"AbgelaufeneTermine1"_s, u"Abgelaufene Termine"_s,
                                        TMietobjektSuche::AbgelaufeneTermine),
                                  Suche(u"Suchen|Termine"_s, u"TerminederNaechstenTage1"_s,

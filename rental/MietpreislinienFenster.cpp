@@ -18,6 +18,7 @@
 #include "platform/ui/DateTimePicker.h"
 #include "platform/ui/DialogService.h"
 #include "shell/datenfenster/DBGrid_plus.h"
+#include "shell/datenfenster/Listenkopie.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -109,9 +110,9 @@ TFmietpreislinien::TFmietpreislinien()
          .Seitensteuerung = u"PCpreislinien"_s,
          .Menue = {.Anlegen = true,
                    .HilfeKontext = 730,
-                   .Eintraege = {{u"Datei"_s, u"AngezeigteMietpreislinieninZwischenablage1"_s,
-                                  u"Angezeigte Mietpreislinien in die Zwischenablage kopieren"_s,
-                                  [this] { ui.DBG_Mietpreislinien->DatenInClipboard(); }}}},
+                   .Eintraege = {ListeKopierenEintrag(u"AngezeigteMietpreislinieninZwischenablage1"_s,
+                                                      u"Angezeigte Mietpreislinien in die Zwischenablage kopieren"_s,
+                                                      ui.DBG_Mietpreislinien)}},
          .HilfeKontext = 730});
 
     // Prices: decimal numbers, a minus sign allowed at the start.
