@@ -78,14 +78,9 @@ TF_Mitarbeiter::TF_Mitarbeiter()
         {.Tabellen = {KopfTabelle({.Tabelle = TabMitarbeiter,
                                    .NamensTeil = u"Mitarbeiter"_s,
                                    .FocusControl = u"E_MAB_Kurzname"_s,
-                                   .Felder = {{.Feld = feld::MAB_Kontakt_ID, .Control = u"E_MAB_KontaktID"_s},
-                                              {.Feld = feld::MAB_Kurzname, .Control = u"E_MAB_Kurzname"_s},
-                                              {.Feld = feld::MAB_inaktiv, .Control = u"CB_MAB_Inaktiv"_s},
-                                              {.Feld = feld::MAB_VerfuegbarkeitExplizit,
-                                               .Control = u"CB_MAB_VerfuegbarkeitExplizit"_s},
-                                              {.Feld = feld::MAB_Eigenschaften, .Control = u"CLB_MAB_Eigenschaften"_s},
-                                              {.Feld = feld::MAB_Kurzwahl, .Control = u"Cob_Kurzwahl"_s},
-                                              {.Feld = feld::MAB_Info, .Control = u"M_MAB_Info"_s}},
+                                   // The other fields by their controls' names, "MAB_" after the kind.
+                                   .Vorsatz = u"MAB_"_s,
+                                   .Felder = {{.Feld = feld::MAB_Kontakt_ID, .Control = u"E_MAB_KontaktID"_s}},
                                    // The employee's contact by name beside its ID.
                                    .Rechenfelder = {KontaktName(u"MAB_Anrede"_s, u"Anrede"_s, feld::KT_Anrede),
                                                     KontaktName(u"MAB_Vorname"_s, u"Vorname"_s, feld::KT_Vorname),
