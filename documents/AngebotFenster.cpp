@@ -2,8 +2,6 @@
 
 #include "core/Feldnamen.h"
 #include "documents/AuftragFenster.h"
-#include "documents/Beleglisten.h"
-#include "documents/Belegmail.h"
 #include "documents/Belegumwandlungsbefehle.h"
 #include "shell/ProgFuncAusfuehren.h"
 

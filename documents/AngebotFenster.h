@@ -17,8 +17,6 @@ public:
     static TF_Angebot* AngebotAnzeigen(const QString& IDtext);
 
     Ui::TF_Angebot ui;
-    // The commands of the menu "Report".
-    TWerkstattbelegDruck* Druck = nullptr;
 };
 
 } // namespace korv

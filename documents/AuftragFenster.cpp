@@ -3,8 +3,6 @@
 #include "core/Feldnamen.h"
 #include "documents/AltimportBefehle.h"
 #include "documents/AngebotFenster.h"
-#include "documents/Beleglisten.h"
-#include "documents/Belegmail.h"
 #include "documents/Belegumwandlungsbefehle.h"
 #include "documents/DebRechFenster.h"
 #include "documents/Fertigstellungstermin.h"
@@ -98,16 +96,9 @@ TF_Auftrag::TF_Auftrag() : TDatenfensterVon(AuftragNamen())
     ui.DBG_AuftragMaterial->ZusatzItem2 =
         Befehl(u"Dem aktuellen Tagesgeschäfts-Vorfall zuordnen)"_s, &TF_Auftrag::AktuellemTGVorfallZuordnen);
     Materialbestellung->Einrichten();
-    Druck = new TWerkstattbelegDruck(this, [this](const auto& Setzen) { return KopfZeileErgaenzen(Setzen); });
-    BeleglistenEinrichten(this);
-    BelegmailEinrichten(this);
     // The links to the quote this order came from and to the invoice made from it.
-    ui.E_AngebotsID->setLeftButtonVisible(true);
-    connect(ui.E_AngebotsID, &ui::ButtonedEdit::leftButtonClicked, this,
-            [this] { TF_Angebot::AngebotAnzeigen(ui.E_AngebotsID->text()); });
-    ui.E_RechnungsID->setLeftButtonVisible(true);
-    connect(ui.E_RechnungsID, &ui::ButtonedEdit::leftButtonClicked, this,
-            [this] { TFDebRech::RechnungAnzeigen(ui.E_RechnungsID->text()); });
+    BelegbefehleEinrichten({{ui.E_AngebotsID, [](const QString& ID) { TF_Angebot::AngebotAnzeigen(ID); }},
+                            {ui.E_RechnungsID, [](const QString& ID) { TFDebRech::RechnungAnzeigen(ID); }}});
 }
 
 void TF_Auftrag::TerminBerechnen(TTerminBefehl Befehl)

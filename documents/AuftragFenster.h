@@ -20,8 +20,6 @@ public:
     static TF_Auftrag* AuftragAnzeigen(const QString& IDtext);
 
     Ui::TF_Auftrag ui;
-    // The commands of the menu "Report".
-    TWerkstattbelegDruck* Druck = nullptr;
     // The layout preview the global settings ask for.
     Q_INVOKABLE void LayoutVorschau() { Druck->LayoutVorschau(); }
 

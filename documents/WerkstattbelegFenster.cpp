@@ -27,7 +27,11 @@
 #include "database/business/Auftragsfragen.h"
 #include "database/queries/AuftragsmaterialAbfragen.h"
 #include "platform/ui/ButtonedEdit.h"
+#include "documents/Beleglisten.h"
+#include "documents/Belegmail.h"
 #include "documents/WSfragenFenster.h"
+#include "documents/WerkstattbelegDruck.h"
+#include "controls/Verweisedit.h"
 #include "documents/WerkstattMaterial.h"
 #include "platform/ui/DialogService.h"
 #include "shell/datenfenster/DBGrid_plus.h"
@@ -782,6 +786,16 @@ bool TWerkstattbelegFenster::BelegAnzeigen(const QString& IDtext)
     if (N_.Art == TBelegArt::Auftrag)
         LogZeileSchreiben(u"AuftragAnzeigen 1"_s, true, 1);
     return DatensatzMitIdZeigen(QString::number(TextTrimmen(IDtext).toLongLong()));
+}
+
+void TWerkstattbelegFenster::BelegbefehleEinrichten(
+    const QList<QPair<ui::ButtonedEdit*, std::function<void(const QString&)>>>& Verweise)
+{
+    Druck = new TWerkstattbelegDruck(this, [this](const auto& Setzen) { return KopfZeileErgaenzen(Setzen); });
+    BeleglistenEinrichten(this);
+    BelegmailEinrichten(this);
+    for (const auto& [Edit, Zeigen] : Verweise)
+        VerweisEditEinrichten(Edit, Zeigen);
 }
 
 } // namespace korv

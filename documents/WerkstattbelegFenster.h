@@ -19,7 +19,11 @@ class QPlainTextEdit;
 
 namespace korv {
 
+namespace ui {
+class ButtonedEdit;
+}
 class TArbeitsseite;
+class TWerkstattbelegDruck;
 class TWerkstattMaterial;
 
 // The names in which the twins differ.
@@ -101,6 +105,9 @@ public:
     // Removes the link between the quote shown and the order made from it (quote window only).
     void BeziehungAngebotAuftragEntfernen();
 
+    // The commands of the menu "Report".
+    TWerkstattbelegDruck* Druck = nullptr;
+
 protected:
     explicit TWerkstattbelegFenster(TWerkstattbelegNamen Namen);
     // Run by the window's constructor after its form is set up, with what is the window's own
@@ -108,6 +115,10 @@ protected:
     // without VAT rates stops here after its message; the window is then not shown.
     void Einrichten(QList<TFeldBeschreibung> EigeneFelder, QList<TListenBeschreibung> EigeneListen,
                     QList<TMenueEintrag> EigeneMenueEintraege, const QStringList& KopfSpalten);
+    // After the window's own wiring: the printing commands, the lists and the customer mail
+    // both windows have, and the edits holding the keys of the linked documents, each opening its
+    // document with the edit's left button.
+    void BelegbefehleEinrichten(const QList<QPair<ui::ButtonedEdit*, std::function<void(const QString&)>>>& Verweise);
 
     void ControlsBinden() override;
     void NachGridKlick(const TDatenfensterTabelle& T) override;
