@@ -242,11 +242,6 @@ bool TFeinsatzstellen::NeuPruefen(const TDatenfensterTabelle& T)
     return true;
 }
 
-bool TFeinsatzstellen::AendernPruefen(const TDatenfensterTabelle& T)
-{
-    return T.Kopf ? NeuPruefen(T) : true;
-}
-
 void TFeinsatzstellen::VonIDSetzen()
 {
     const int ID = AngezeigteID();

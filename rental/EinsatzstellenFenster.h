@@ -51,7 +51,6 @@ public:
 protected:
     void ListenFuellen() override;
     bool NeuPruefen(const TDatenfensterTabelle& T) override;
-    bool AendernPruefen(const TDatenfensterTabelle& T) override;
     void NachGridKlick(const TDatenfensterTabelle& T) override;
     void A_NeuExecute(TDatenfensterTabelle& T) override;
     void A_AendernExecute(TDatenfensterTabelle& T) override;

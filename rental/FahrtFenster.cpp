@@ -299,11 +299,6 @@ bool TFFahrt::GebuchtVerweigert()
     return true;
 }
 
-void TFFahrt::A_NeuExecute(TDatenfensterTabelle& T)
-{
-    TDatenfensterForm::A_NeuExecute(T);
-}
-
 void TFFahrt::A_AendernExecute(TDatenfensterTabelle& T)
 {
     // A booked trip stays as it is: neither a change starts nor is one saved.

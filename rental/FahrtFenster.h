@@ -43,7 +43,6 @@ public:
     // The report made last, kept for its preview.
     const TBericht* LetzterBericht() const { return Bericht_.get(); }
 
-    void A_NeuExecute(TDatenfensterTabelle& T) override;
     void A_AendernExecute(TDatenfensterTabelle& T) override;
     void A_LoeschenExecute(TDatenfensterTabelle& T) override;
 

@@ -378,13 +378,6 @@ bool TFMietobjekt::NeuPruefen(const TDatenfensterTabelle& T)
     return true;
 }
 
-bool TFMietobjekt::AendernPruefen(const TDatenfensterTabelle& T)
-{
-    if (&T == &ZusatzObjekte())
-        return true;
-    return NeuPruefen(T);
-}
-
 std::function<void()> TFMietobjekt::StandardWerte(const TDatenfensterTabelle& T)
 {
     if (&T != &ZusatzObjekte())
@@ -397,41 +390,23 @@ std::function<void()> TFMietobjekt::StandardWerte(const TDatenfensterTabelle& T)
 
 void TFMietobjekt::A_NeuExecute(TDatenfensterTabelle& T)
 {
-    const bool Speichert = T.AQ == AQ_Neu;
-    if (&T == &SerNr() && !Speichert && AngezeigtIstGruppe()) {
+    if (&T == &SerNr() && T.AQ != AQ_Neu && AngezeigtIstGruppe()) {
         ui::DialogService::information(u"Eine Objekt-Gruppe enthält andere Gruppen oder Objekte, kann aber selbst keine "
                                        u"Seriennummern erhalten."_s);
         return;
     }
+    const bool Beginnt = T.AQ != AQ_Neu;
     TDatenfensterForm::A_NeuExecute(T);
-    if (T.Kopf && !Speichert && T.AQ == AQ_Neu) {
+    if (T.Kopf && Beginnt && T.AQ == AQ_Neu) {
         const TWertAnzeige Anzeige;
         ui.CobInGruppe->setCurrentIndex(0);
         AnzahlFeld_Verwendbar(true);
     }
-    if (T.Kopf && Speichert && T.AQ != AQ_Neu) {
-        GruppenlisteFuellen();
-        AktualisierungMPL_InAnderenFenstern();
-    }
-    if (Speichert && T.AQ != AQ_Neu && (T.Kopf || &T == &SerNr()))
-        TF_Mietkalender::NachObjektaenderung();
 }
 
-void TFMietobjekt::A_AendernExecute(TDatenfensterTabelle& T)
+void TFMietobjekt::NachSchreiben(const TDatenfensterTabelle& T, TAktionsRolle)
 {
-    const bool Speichert = T.AQ == AQ_Aendern;
-    TDatenfensterForm::A_AendernExecute(T);
-    if (T.Kopf && Speichert && T.AQ != AQ_Aendern) {
-        GruppenlisteFuellen();
-        AktualisierungMPL_InAnderenFenstern();
-    }
-    if (Speichert && T.AQ != AQ_Aendern && (T.Kopf || &T == &SerNr()))
-        TF_Mietkalender::NachObjektaenderung();
-}
-
-void TFMietobjekt::A_LoeschenExecute(TDatenfensterTabelle& T)
-{
-    TDatenfensterForm::A_LoeschenExecute(T);
+    // The groups and price lines other windows list, and the calendar's objects and their units.
     if (T.Kopf) {
         GruppenlisteFuellen();
         AktualisierungMPL_InAnderenFenstern();

@@ -34,11 +34,9 @@ protected:
     void ListenFuellen() override;
     std::function<void()> StandardWerte(const TDatenfensterTabelle& T) override;
     bool NeuPruefen(const TDatenfensterTabelle& T) override;
-    bool AendernPruefen(const TDatenfensterTabelle& T) override;
     void NachGridKlick(const TDatenfensterTabelle& T) override;
     void A_NeuExecute(TDatenfensterTabelle& T) override;
-    void A_AendernExecute(TDatenfensterTabelle& T) override;
-    void A_LoeschenExecute(TDatenfensterTabelle& T) override;
+    void NachSchreiben(const TDatenfensterTabelle& T, TAktionsRolle Rolle) override;
 
 private:
     // The window's tables, lists, menu and behaviour.

@@ -213,23 +213,17 @@ void TFmietpreislinien::A_NeuExecute(TDatenfensterTabelle& T)
         else if (&T == &AufpreisOrt())
             GueltigAbHeute(ui.DTP_AufpreisOrt_GueltigAb);
     }
-    if (T.Kopf && Speichert && T.AQ != AQ_Neu)
-        AktualisierungMPL_InAnderenFenstern();
 }
 
 void TFmietpreislinien::A_AendernExecute(TDatenfensterTabelle& T)
 {
-    const bool Speichert = T.AQ == AQ_Aendern;
     TDatenfensterForm::A_AendernExecute(T);
-    if (T.Kopf && Speichert && T.AQ != AQ_Aendern)
-        AktualisierungMPL_InAnderenFenstern();
     if (&T == &AufpreisOrt() && T.AQ == AQ_Aendern)
         AufpreisortZeigen();
 }
 
-void TFmietpreislinien::A_LoeschenExecute(TDatenfensterTabelle& T)
+void TFmietpreislinien::NachSchreiben(const TDatenfensterTabelle& T, TAktionsRolle)
 {
-    TDatenfensterForm::A_LoeschenExecute(T);
     if (T.Kopf)
         AktualisierungMPL_InAnderenFenstern();
 }

@@ -31,7 +31,7 @@ protected:
     void NachGridKlick(const TDatenfensterTabelle& T) override;
     void A_NeuExecute(TDatenfensterTabelle& T) override;
     void A_AendernExecute(TDatenfensterTabelle& T) override;
-    void A_LoeschenExecute(TDatenfensterTabelle& T) override;
+    void NachSchreiben(const TDatenfensterTabelle& T, TAktionsRolle Rolle) override;
 
 private:
     void AbAnzahlVerlassen();

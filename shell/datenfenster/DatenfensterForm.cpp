@@ -393,15 +393,21 @@ void TDatenfensterForm::A_NeuExecute(TDatenfensterTabelle& T)
     if (T.AQ == AQ_Neu && !NeuPruefen(T))
         return;
     const TTabellenTeile* t = Teile(T);
+    const bool Speichert = T.AQ == AQ_Neu;
     Action_Neu(this, Kern_.FormRecArr, Kern_.KopfTabelleFuer(T), T.AQ, AL(T),
                t ? t->FocusControl.data() : nullptr, t ? t->UnterGrid.data() : nullptr);
+    if (Speichert && T.AQ != AQ_Neu)
+        NachSchreiben(T, TAktionsRolle::Neu);
 }
 
 void TDatenfensterForm::A_AendernExecute(TDatenfensterTabelle& T)
 {
-    if (T.AQ == AQ_Aendern && !AendernPruefen(T))
+    const bool Speichert = T.AQ == AQ_Aendern;
+    if (Speichert && !AendernPruefen(T))
         return;
     Action_Aendern(this, Kern_.FormRecArr, Kern_.KopfTabelleFuer(T), T.AQ, AL(T));
+    if (Speichert && T.AQ != AQ_Aendern)
+        NachSchreiben(T, TAktionsRolle::Aendern);
 }
 
 void TDatenfensterForm::A_LoeschenExecute(TDatenfensterTabelle& T)
@@ -409,8 +415,9 @@ void TDatenfensterForm::A_LoeschenExecute(TDatenfensterTabelle& T)
     QStringList kinder = T.Kopf ? Kern_.Zeilentabellen() : QStringList();
     while (kinder.size() < 4)
         kinder.append(QString());
-    Action_Loeschen(this, Kern_.FormRecArr, Kern_.KopfTabelleFuer(T), T.AQ, AL(T), kinder[0],
-                    kinder[1], kinder[2], kinder[3]);
+    if (Action_Loeschen(this, Kern_.FormRecArr, Kern_.KopfTabelleFuer(T), T.AQ, AL(T), kinder[0],
+                        kinder[1], kinder[2], kinder[3]))
+        NachSchreiben(T, TAktionsRolle::Loeschen);
 }
 
 void TDatenfensterForm::A_AbbrechenExecute(TDatenfensterTabelle& T)

@@ -201,6 +201,10 @@ protected:
     virtual bool AendernPruefen(const TDatenfensterTabelle& T) { return NeuPruefen(T); }
     // After the shared part of a grid click (hints, read-only switches).
     virtual void NachGridKlick(const TDatenfensterTabelle&) {}
+    // After a new or changed row of the table was saved (Rolle Neu or Aendern) or its shown row
+    // deleted (Loeschen): what the window keeps in step with the stored rows, its own lists or
+    // other windows. Not run for a refused or failed write.
+    virtual void NachSchreiben(const TDatenfensterTabelle&, TAktionsRolle) {}
 
     void showEvent(QShowEvent* Event) override;
     void changeEvent(QEvent* Event) override;
