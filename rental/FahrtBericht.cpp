@@ -67,7 +67,7 @@ struct TFahrtSpalte {
 
 // The columns of both forms in their order: the type stands second in the detailed form, last in
 // the compressed one.
-const QList<TFahrtSpalte>& FahrtSpalten()
+const QList<TFahrtSpalte>& FahrtBerichtSpalten()
 {
     using F = const TFahrtWerte&;
     static const QList<TFahrtSpalte> Liste{
@@ -111,7 +111,7 @@ std::unique_ptr<TBericht> FahrtBerichtAufbauen(const TFahrtReport& Daten, bool D
 
     QList<TSpalte> Liste;
     QList<const TFahrtSpalte*> Gewaehlt;
-    for (const TFahrtSpalte& s : FahrtSpalten())
+    for (const TFahrtSpalte& s : FahrtBerichtSpalten())
         if (s.In == TFahrtSpalte::Beide || (s.In == TFahrtSpalte::Detailliert) == Detailliert) {
             Liste << s.Spalte;
             Gewaehlt << &s;
