@@ -26,15 +26,19 @@ namespace korv {
 namespace {
 
 // The value of the row the window shows; Null without a shown row.
-QVariant KopfWert(TWerkstattbelegFenster& F, const QString& Feld)
+QVariant KopfWert(TDatenfensterForm& F, const QString& Feld)
 {
     const QVariant v = ZeilenWert(F.Kopf().FDQ, Feld);
     return v.isNull() ? QVariant() : v;
 }
 
-// The key of the document the window shows, when a conversion may start from it: not while the
-// window holds a new or changed record not yet saved (that is told), not without a shown row.
-std::optional<qint64> QuellID(TWerkstattbelegFenster& F, const QString& Schluessel)
+// A failed conversion wrote nothing; the user learns which write failed and why.
+const QString MeldungUmwandlungFehlgeschlagen =
+    u"Beim Schritt \"@@\" ist ein Fehler aufgetreten, darum wurde nichts gespeichert.\r\n@@"_s;
+
+} // namespace
+
+std::optional<qint64> GespeicherterKopf(TDatenfensterForm& F, const QString& Schluessel)
 {
     if (VorgangNochOffen(&F, false)) {
         ui::DialogService::information(MeldungErstSpeichern);
@@ -44,11 +48,13 @@ std::optional<qint64> QuellID(TWerkstattbelegFenster& F, const QString& Schluess
     return ID.isNull() ? std::nullopt : std::optional<qint64>(ID.toLongLong());
 }
 
-// A failed conversion wrote nothing; the user learns which write failed and why.
-const QString MeldungUmwandlungFehlgeschlagen =
-    u"Beim Schritt \"@@\" ist ein Fehler aufgetreten, darum wurde nichts gespeichert.\r\n@@"_s;
-
-} // namespace
+bool BereitsUmgewandelt(TDatenfensterForm& F, const QString& VerweisFeld, const QString& Meldung)
+{
+    const std::optional<qint64> Ziel = VerknuepfteID(KopfWert(F, VerweisFeld));
+    if (Ziel)
+        ui::DialogService::information(UmwandlungBereitsErzeugt(Meldung, *Ziel).Meldung);
+    return Ziel.has_value();
+}
 
 void UmwandlungAusfuehren(TDatenfensterForm& Quelle, const TUmwandlungslauf& Lauf,
                           const std::function<void(const QString& NeueID)>& ZielZeigen,
@@ -91,13 +97,11 @@ void UmwandlungAusfuehren(TDatenfensterForm& Quelle, const TUmwandlungslauf& Lau
 
 void AuftragErzeugenClick(TF_Angebot& F)
 {
-    const std::optional<qint64> ID = QuellID(F, feld::ANG_ID);
+    const std::optional<qint64> ID = GespeicherterKopf(F, feld::ANG_ID);
     if (!ID)
         return;
-    if (const std::optional<qint64> Auftrag = VerknuepfteID(KopfWert(F, feld::ANG_AuftragsID))) {
-        ui::DialogService::information(UmwandlungBereitsErzeugt(MeldungAuftragBereitsErzeugt, *Auftrag).Meldung);
+    if (BereitsUmgewandelt(F, feld::ANG_AuftragsID, MeldungAuftragBereitsErzeugt))
         return;
-    }
     UmwandlungAusfuehren(
         F, [&](const TUmwandlungFortschritt& Fortschritt) { return AuftragErzeugen(*ID, Fortschritt); },
         [](const QString& NeueID) { TF_Auftrag::AuftragAnzeigen(NeueID); });
@@ -105,7 +109,7 @@ void AuftragErzeugenClick(TF_Angebot& F)
 
 void RechnungErzeugenClick(TF_Auftrag& F)
 {
-    const std::optional<qint64> ID = QuellID(F, feld::WSA_ID);
+    const std::optional<qint64> ID = GespeicherterKopf(F, feld::WSA_ID);
     if (!ID)
         return;
     if (!RechnungAusZustandMoeglich(KopfWert(F, feld::WSA_Zustand).toString())) {
@@ -115,10 +119,8 @@ void RechnungErzeugenClick(TF_Auftrag& F)
     if (ui::DialogService::ask(RechnungFrage(), ui::DialogButton::Yes | ui::DialogButton::Cancel)
         != ui::DialogButton::Yes)
         return;
-    if (const std::optional<qint64> Rechnung = VerknuepfteID(KopfWert(F, feld::WSA_RechnungsID))) {
-        ui::DialogService::information(UmwandlungBereitsErzeugt(MeldungRechnungBereitsErzeugt, *Rechnung).Meldung);
+    if (BereitsUmgewandelt(F, feld::WSA_RechnungsID, MeldungRechnungBereitsErzeugt))
         return;
-    }
     UmwandlungAusfuehren(
         F, [&](const TUmwandlungFortschritt& Fortschritt) { return RechnungAusAuftragErzeugen(*ID, Fortschritt); },
         [](const QString& NeueID) { TFDebRech::RechnungAnzeigen(NeueID); });

@@ -11,12 +11,22 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace korv {
 
 class TDatenfensterForm;
 class TF_Angebot;
 class TF_Auftrag;
+
+// The key of the head row the window shows, for a command that works on what is stored: none
+// while the window holds a new or changed record not yet saved (the user is told so), none
+// without a shown row.
+std::optional<qint64> GespeicherterKopf(TDatenfensterForm& F, const QString& Schluessel);
+
+// Whether the shown document has the one a conversion makes already, by the key in its field
+// VerweisFeld; if so the user is told with Meldung, which names that document's number.
+bool BereitsUmgewandelt(TDatenfensterForm& F, const QString& VerweisFeld, const QString& Meldung);
 
 // One conversion of the document a window shows, reporting its steps to the progress it is given.
 using TUmwandlungslauf = std::function<TUmwandlungErgebnis(const TUmwandlungFortschritt&)>;

@@ -119,19 +119,15 @@ QList<TMenueEintrag> MietheadRechnungFahrtenMenue(TFmiethead* F)
 
 void Rechnungerzeugen1Click(TFmiethead& F)
 {
-    if (ErstSpeichern(F))
-        return;
-    const std::optional<qint64> ID = AktuellerAuftrag(F);
+    const std::optional<qint64> ID = GespeicherterKopf(F, feld::MIH_ID);
     if (!ID)
         return;
     if (ui::DialogService::ask(MeldungMitWerten(FrageRechnungErzeugen, u"Mietauftrag"_s),
                                ui::DialogButton::Yes | ui::DialogButton::Cancel)
         != ui::DialogButton::Yes)
         return;
-    if (const std::optional<qint64> Rechnung = VerknuepfteID(KopfWert(F, feld::MIH_RECHNUNGSID))) {
-        ui::DialogService::information(MeldungMitWerten(MeldungRechnungBereitsErzeugt, QString::number(*Rechnung)));
+    if (BereitsUmgewandelt(F, feld::MIH_RECHNUNGSID, MeldungRechnungBereitsErzeugt))
         return;
-    }
     // Each line is priced as the window prices it; an order not yet saved would count from today.
     const int Heute = DatumZuTagNummer(QDate::currentDate());
     UmwandlungAusfuehren(
@@ -168,9 +164,7 @@ void DS_Export_Fahrt(TFmiethead& F, QString& Meldung, int& Anzahl_Exportiert, in
 
 void AktuellerDatensatz1Click(TFmiethead& F)
 {
-    if (ErstSpeichern(F))
-        return;
-    const std::optional<qint64> ID = AktuellerAuftrag(F);
+    const std::optional<qint64> ID = GespeicherterKopf(F, feld::MIH_ID);
     if (!ID)
         return;
     try {
