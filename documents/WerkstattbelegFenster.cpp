@@ -31,7 +31,6 @@
 #include "documents/Belegmail.h"
 #include "documents/WSfragenFenster.h"
 #include "documents/WerkstattbelegDruck.h"
-#include "controls/Verweisedit.h"
 #include "documents/WerkstattMaterial.h"
 #include "platform/ui/DialogService.h"
 #include "shell/datenfenster/DBGrid_plus.h"
@@ -794,8 +793,10 @@ void TWerkstattbelegFenster::BelegbefehleEinrichten(
     Druck = new TWerkstattbelegDruck(this, [this](const auto& Setzen) { return KopfZeileErgaenzen(Setzen); });
     BeleglistenEinrichten(this);
     BelegmailEinrichten(this);
-    for (const auto& [Edit, Zeigen] : Verweise)
-        VerweisEditEinrichten(Edit, Zeigen);
+    for (const auto& [Edit, Zeigen] : Verweise) {
+        Edit->setLeftButtonVisible(true);
+        connect(Edit, &ui::ButtonedEdit::leftButtonClicked, this, [Edit, Zeigen] { Zeigen(Edit->text()); });
+    }
 }
 
 } // namespace korv
