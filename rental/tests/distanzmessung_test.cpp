@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -23,12 +22,6 @@ namespace {
 
 class Distanzmessung : public MietstammDatenbank {
 protected:
-    static void SetUpTestSuite()
-    {
-        // The browser engine refuses to start its sandbox for root, as the test machines run.
-        if (geteuid() == 0)
-            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    }
     void TearDown() override
     {
         GlobConfRecordsErzeugen();
