@@ -4,12 +4,15 @@
 // (the last one with its message); identical coordinates load no page at all.
 #include "rental/Distanzmessung.h"
 
+#include "core/Log.h"
 #include "database/settings/EinstellLib.h"
 #include "database/tests/mietstamm_fixture.h"
 #include "database/tests/query_rows.h"
 #include "platform/web/PageTextLoader.h"
 #include "rental/tests/routenseite.h"
 #include "tests/support/Seitenserver.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +89,17 @@ TEST_P(Distanzmessung, NurGelieferteWerteFuerDasGemessenePaar)
     EXPECT_EQ(S(Ohne.Meldung), "Die Routenseite \"127.0.0.1\" ist nicht erreichbar. Bitte prüfen Sie die Verbindung "
                                "zum Internet.\r\nDie Entfernung wurde nicht berechnet.");
     EXPECT_EQ(queryRows(db_->connection(), u"SELECT COUNT(*) FROM ENTFERNUNG"_s), QStringList{u"0"_s});
+
+    // Without the page reader the user learns what a missing connection tells; the log names
+    // the reader for whoever looks after the workstation.
+    web::PageTextLoader OhneLeser(u"/nirgends/KorvantisSeitenleser"_s);
+    const TDistanzErgebnis Kaputt =
+        DistanzBerechnen(OhneLeser, {2, 3, u"52.52,13.40"_s, u"13.10, 52.40"_s}, true, nullptr, 60s);
+    EXPECT_TRUE(Kaputt.Abgebrochen);
+    EXPECT_EQ(S(Kaputt.Meldung), S(Ohne.Meldung));
+    QFile Log(LogDateiName());
+    ASSERT_TRUE(Log.open(QIODevice::ReadOnly)) << S(LogDateiName());
+    EXPECT_TRUE(QString::fromUtf8(Log.readAll()).contains(u"/nirgends/KorvantisSeitenleser could not be started"_s));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, Distanzmessung,
