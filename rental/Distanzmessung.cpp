@@ -41,6 +41,10 @@ TDistanzErgebnis DistanzBerechnen(web::PageTextLoader& Lader, const TMessauftrag
     // Without a connection every further pair fails alike: the user is told once and a fill-in
     // run stops.
     if (r.outcome == web::PageTextOutcome::LoadFailed) {
+        // A missing or failing page reader is the installation's fault, not the connection's:
+        // the log says so for whoever looks after the workstation.
+        if (!r.readerFault.isEmpty())
+            LogFehlerSchreiben(u"Routenseite: "_s + r.readerFault, false);
         e.Abgebrochen = true;
         e.Meldung = RoutenseiteNichtErreichbarMeldung(QUrl(Adresse).host());
     }

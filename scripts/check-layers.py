@@ -2,8 +2,8 @@
 """Checks that every #include of the program's libraries goes down the layers, never up.
 
 Layers, lowest first (a unit may include its own layer and those below it):
-  platform/os, platform/data, platform/dialog, platform/mail, platform/net, platform/report
-      -- the platform layers without widgets
+  platform/os, platform/data, platform/dialog, platform/mail, platform/net, platform/report,
+  platform/web, platform/webengine  -- the platform layers without widgets
   platform/ui, platform/print  -- widgets, printing
   core, database               -- without widgets: no Qt Widgets header, nothing of the layers
                                   with widgets
@@ -34,7 +34,7 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 
 # Folder -> rank; a folder may include folders of equal or lower rank, with the exceptions below.
 PLATTFORM_OHNE_WIDGETS = ["platform/os", "platform/data", "platform/dialog", "platform/mail",
-                          "platform/net", "platform/report"]
+                          "platform/net", "platform/report", "platform/web", "platform/webengine"]
 RANG = {}
 for p in PLATTFORM_OHNE_WIDGETS:
     RANG[p] = 0

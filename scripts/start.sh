@@ -14,7 +14,8 @@ cmake --build "$build" -j "$(nproc)"
 
 dist=${KORVANTIS_DIST_DIR:-$root/dist}
 mkdir -p "$dist/DatenLokal"
-cp "$build/bin/Korvantis" "$build/bin/KorvantisVersionsManager" "$build/bin/Setup" "$build/bin/KorvantisDBPruefung" "$dist/"
+cp "$build/bin/Korvantis" "$build/bin/KorvantisVersionsManager" "$build/bin/Setup" "$build/bin/KorvantisDBPruefung" \
+   "$build/bin/KorvantisSeitenleser" "$dist/"
 
 # An empty "Server Name" means a single workstation: the program opens the database file itself
 # through the embedded engine, whether or not a Firebird server runs on this computer. The file

@@ -61,14 +61,17 @@ void TFStartbild::Schritt(const QString& Text)
     PB->setValue(neu);
     Lprogress->setText(Text);
     Programm().Start.StartbildProtokoll << Text;
-    repaint();
+    // Only what changed is painted now: the whole splash with its large title, painted at
+    // every step, cost a good part of the start.
+    PB->repaint();
+    Lprogress->repaint();
     QApplication::processEvents();
 }
 
 void TFStartbild::Stand(const QString& Text)
 {
     Lprogress->setText(Text);
-    repaint();
+    Lprogress->repaint();
 }
 
 } // namespace korv

@@ -28,7 +28,7 @@ TEST_F(Routenseite, BerechnenOhneVerbindungBeendetDasProgrammNicht)
                 GlobaleEinstellung(u"Basis_Verleih_Routenseite"_s, u"http://127.0.0.1:1/"_s)});
     auto p = Programm(ordner(), 0, QString());
     QProcessEnvironment env = p->processEnvironment();
-    // The program decides about the sandbox itself, as it does at the shop.
+    // The page reader decides about the engine's sandbox itself, as it does at the shop.
     env.remove(u"QTWEBENGINE_DISABLE_SANDBOX"_s);
     p->setProcessEnvironment(env);
     p->setArguments({u"Einsatzstellen:Berechnen"_s});

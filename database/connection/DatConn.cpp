@@ -566,12 +566,18 @@ QString ClientBibliothekVersion(const QString& Pfad)
     static const QRegularExpression muster(
         QStringLiteral("[A-Z]{2}-[A-Z](\\d+)\\.(\\d+)\\.(\\d+)\\.(\\d+) Firebird (\\d+)\\.(\\d+)"));
     const QByteArray inhalt = datei.readAll();
-    const QString text = QString::fromLatin1(inhalt);
-    auto it = muster.globalMatch(text);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        if (m.captured(1) == m.captured(5) && m.captured(2) == m.captured(6))
-            return QStringList {m.captured(1), m.captured(2), m.captured(3), m.captured(4)}.join(u'.');
+    // Only the bytes around each " Firebird " are read as text: the expression run over the whole
+    // library (about 2 MB) took longer than the engine's own start.
+    constexpr qsizetype davor = 48, danach = 32;
+    const QByteArrayView marke(" Firebird ");
+    for (qsizetype h = inhalt.indexOf(marke); h >= 0; h = inhalt.indexOf(marke, h + 1)) {
+        const qsizetype von = std::max<qsizetype>(0, h - davor);
+        auto it = muster.globalMatch(QString::fromLatin1(inhalt.mid(von, h - von + danach)));
+        while (it.hasNext()) {
+            const auto m = it.next();
+            if (m.captured(1) == m.captured(5) && m.captured(2) == m.captured(6))
+                return QStringList {m.captured(1), m.captured(2), m.captured(3), m.captured(4)}.join(u'.');
+        }
     }
     return KeineVersionsangabe;
 }

@@ -296,6 +296,35 @@ TEST(ConnVersion, ClientVersionUndHauptnummer)
         EXPECT_EQ(VersionHauptnummer(f.text), f.haupt) << f.text.toStdString();
 }
 
+TEST(ConnVersion, ClientVersionAusDenBytesDerBibliothek)
+{
+    // The build stands somewhere among binary bytes; copies of the pattern whose release does not
+    // agree are buffers, not the build.
+    const QByteArray Binaer = QByteArray("\x7f" "ELF") + QByteArray(3000, '\0');
+    const struct {
+        QByteArray inhalt;
+        const char* version;
+    } Faelle[] = {
+        {"LI-V3.0.11.33637 Firebird 3.0", "3.0.11.33637"}, // at the very start of the file
+        {Binaer + "LI-V3.0.11.33637 Firebird 3.0" + Binaer, "3.0.11.33637"},
+        {Binaer + "WI-V9.9.9.9 Firebird 3.0" + Binaer + "LI-V4.0.2.2816 Firebird 4.0", "4.0.2.2816"},
+        {Binaer + " Firebird  Firebird LI-V5.0.1.1469 Firebird 5.0", "5.0.1.1469"},
+        {Binaer + "LI-V3.0.11.33637 Firebird", nullptr},       // the release cut off at the end
+        {Binaer + "li-V3.0.11.33637 Firebird 3.0", nullptr},   // not the build's form
+        {Binaer, nullptr},
+    };
+    TempDir Ordner;
+    for (const auto& f : Faelle) {
+        const QString Pfad = Ordner.filePath(QStringLiteral("libfbclient.so"));
+        QFile Datei(Pfad);
+        ASSERT_TRUE(Datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        Datei.write(f.inhalt);
+        Datei.close();
+        EXPECT_EQ(ClientBibliothekVersion(Pfad), f.version ? QString::fromLatin1(f.version) : KeineVersionsangabe)
+            << f.inhalt.right(60).toStdString();
+    }
+}
+
 TEST_F(ConnEinrichten, IniDateiSuchenUndWertLesen)
 {
     Einrichten(); // the program folder of the set-up is the test folder

@@ -1,6 +1,10 @@
 // Loads a web page the way a browser does (its scripts run) without ever showing it, and reads
 // the text of its body until the caller finds what it waits for, the time limit passes or the
 // caller cancels. Synchronous on the user-interface thread: the wait keeps the windows alive.
+//
+// The browser engine runs in a page reader process of its own (KorvantisSeitenleser beside the
+// program), started at the first load and kept for the loader's life: the program itself neither
+// loads the engine's libraries at every start nor goes down with the engine.
 #pragma once
 
 #include <QString>
@@ -17,6 +21,8 @@ enum class PageTextOutcome { Complete, TimedOut, Cancelled, LoadFailed };
 struct PageTextResult {
     PageTextOutcome outcome = PageTextOutcome::LoadFailed;
     QString text; // the body's text as last read (empty when the page never loaded)
+    // Why the page reader could not serve the load (it is missing or ended); empty otherwise.
+    QString readerFault;
 };
 
 struct PageTextOptions {
@@ -28,9 +34,14 @@ struct PageTextOptions {
     bool onlyPageHost = false;
 };
 
+// The page reader program: beside the running program, else in the folder the build puts its
+// programs in (the tests' programs live elsewhere).
+QString pageReaderProgram();
+
 class PageTextLoader {
 public:
-    PageTextLoader();
+    // The page reader to start; the default is pageReaderProgram().
+    explicit PageTextLoader(const QString& readerProgram = {});
     ~PageTextLoader();
     PageTextLoader(const PageTextLoader&) = delete;
     PageTextLoader& operator=(const PageTextLoader&) = delete;

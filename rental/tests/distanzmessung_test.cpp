@@ -4,6 +4,7 @@
 // (the last one with its message); identical coordinates load no page at all.
 #include "rental/Distanzmessung.h"
 
+#include "core/Log.h"
 #include "database/settings/EinstellLib.h"
 #include "database/tests/mietstamm_fixture.h"
 #include "database/tests/query_rows.h"
@@ -11,9 +12,10 @@
 #include "rental/tests/routenseite.h"
 #include "tests/support/Seitenserver.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -23,12 +25,6 @@ namespace {
 
 class Distanzmessung : public MietstammDatenbank {
 protected:
-    static void SetUpTestSuite()
-    {
-        // The browser engine refuses to start its sandbox for root, as the test machines run.
-        if (geteuid() == 0)
-            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    }
     void TearDown() override
     {
         GlobConfRecordsErzeugen();
@@ -93,6 +89,17 @@ TEST_P(Distanzmessung, NurGelieferteWerteFuerDasGemessenePaar)
     EXPECT_EQ(S(Ohne.Meldung), "Die Routenseite \"127.0.0.1\" ist nicht erreichbar. Bitte prüfen Sie die Verbindung "
                                "zum Internet.\r\nDie Entfernung wurde nicht berechnet.");
     EXPECT_EQ(queryRows(db_->connection(), u"SELECT COUNT(*) FROM ENTFERNUNG"_s), QStringList{u"0"_s});
+
+    // Without the page reader the user learns what a missing connection tells; the log names
+    // the reader for whoever looks after the workstation.
+    web::PageTextLoader OhneLeser(u"/nirgends/KorvantisSeitenleser"_s);
+    const TDistanzErgebnis Kaputt =
+        DistanzBerechnen(OhneLeser, {2, 3, u"52.52,13.40"_s, u"13.10, 52.40"_s}, true, nullptr, 60s);
+    EXPECT_TRUE(Kaputt.Abgebrochen);
+    EXPECT_EQ(S(Kaputt.Meldung), S(Ohne.Meldung));
+    QFile Log(LogDateiName());
+    ASSERT_TRUE(Log.open(QIODevice::ReadOnly)) << S(LogDateiName());
+    EXPECT_TRUE(QString::fromUtf8(Log.readAll()).contains(u"/nirgends/KorvantisSeitenleser could not be started"_s));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, Distanzmessung,

@@ -17,7 +17,6 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include <unistd.h>
 
 namespace korv::test {
 
@@ -46,9 +45,6 @@ class MietstammFensterTest : public DatenfensterTest {
 protected:
     static void SetUpTestSuite()
     {
-        // The browser engine refuses to start its sandbox for root, as the test machines run.
-        if (geteuid() == 0)
-            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
         DatenfensterTest::SetUpTestSuite();
     }
     void SetUp() override

@@ -10,6 +10,7 @@ QList<TInstallDatei> DateilisteErstellen(bool NurUpdate)
         {HilfeDateiName, true},
         {HauptprogrammName, true},
         {PruefprogrammName, true},
+        {SeitenleserName, true},
     };
     if (NurUpdate)
         return liste;

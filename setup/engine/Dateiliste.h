@@ -12,9 +12,9 @@ struct TInstallDatei {
     bool AuchBeiUpdate = false; // installed also by "Nur Update von Programm und Hilfe"
 };
 
-// The install list: help file, main program and its damage check always; without NurUpdate also
-// the version manager, the database, the settings file, the client library and the engine's
-// message and utility files.
+// The install list: help file, main program, its damage check and its page reader always;
+// without NurUpdate also the version manager, the database, the settings file, the client library
+// and the engine's message and utility files.
 QList<TInstallDatei> DateilisteErstellen(bool NurUpdate);
 
 // "(Hilfedatei)", "(Dies ist das eigentliche Programm .)", ... by what the name contains, later

@@ -12,6 +12,8 @@ inline const QString HauptprogrammName = QStringLiteral("Korvantis");
 inline const QString VersionsManagerName = QStringLiteral("KorvantisVersionsManager");
 // The damage check that the main program runs before the embedded engine opens the database.
 inline const QString PruefprogrammName = QStringLiteral("KorvantisDBPruefung");
+// The page reader through which the main program measures distances on route pages.
+inline const QString SeitenleserName = QStringLiteral("KorvantisSeitenleser");
 inline const QString HilfeDateiName = QStringLiteral("KorvHelp.chm");
 inline const QString DatenbankName = QStringLiteral("Korvantis.fdb");
 inline const QString IniDateiName = QStringLiteral("Korvantis.ini");

@@ -15,7 +15,6 @@
 #include "platform/dialog/DialogService.h"
 #include "platform/os/InstanceLock.h"
 #include "platform/os/WhatString.h"
-#include "platform/web/EngineSandbox.h"
 #include "rental/Mietfenster.h"
 #include "shell/Cockpit.h"
 #include "shell/Rahmen.h"
@@ -156,8 +155,6 @@ void EntfernungBerechnen()
 int main(int argc, char** argv)
 {
     korv::data::limitIcuSearch();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    korv::web::prepareEngineSandbox();
     QApplication app(argc, argv);
     QStringList Themen = app.arguments().mid(1);
     const bool NachPruefung = !Themen.isEmpty() && Themen.first() == u"--nach-pruefung"_s;

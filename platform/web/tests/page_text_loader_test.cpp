@@ -1,11 +1,18 @@
 // The page loader on pages served on loopback: a script that writes the values after a delay is
 // waited for; a page that never writes them ends at the limit with its text; the caller's cancel
 // ends the wait; a page that cannot be reached fails; and a hostile page's requests to other
-// hosts are refused, so nothing beyond the page's own host is contacted.
+// hosts are refused, so nothing beyond the page's own host is contacted. The engine runs in the
+// page reader process: a reader that is missing or dies during a load fails that load, and the
+// next load starts a new one.
 #include "platform/web/PageTextLoader.h"
 #include "tests/support/Seitenserver.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 #include <unistd.h>
 
@@ -28,15 +35,25 @@ bool HatWerte(const QString& t)
     return t.contains(u"Distanz:"_s) && t.contains(u"Zeit:"_s);
 }
 
-class PageTextLoaderTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        // The browser engine refuses to start its sandbox for root, as the test machines run.
-        if (geteuid() == 0)
-            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+class PageTextLoaderTest : public ::testing::Test {};
+
+// The running page readers this process started.
+QList<pid_t> Seitenleser()
+{
+    QList<pid_t> pids;
+    for (const QString& name : QDir(u"/proc"_s).entryList(QDir::Dirs)) {
+        QFile stat(u"/proc/"_s + name + u"/stat"_s);
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // pid (comm) state ppid …: the name may hold blanks, the parent follows its ")".
+        const QByteArray text = stat.readAll();
+        const qsizetype end = text.lastIndexOf(')');
+        const QList<QByteArray> rest = text.mid(end + 2).split(' ');
+        if (text.contains("(KorvantisSeiten") && rest.size() > 1 && rest[1].toInt() == getpid())
+            pids << name.toInt();
     }
-};
+    return pids;
+}
 
 TEST_F(PageTextLoaderTest, WartetAufWerteDieEinSkriptSpaeterSchreibt)
 {
@@ -119,6 +136,52 @@ TEST_F(PageTextLoaderTest, FeindlicheSeiteErreichtKeinenAnderenHost)
     EXPECT_GE(l.refusedRequests(), 3);
     EXPECT_GE(s.Anfragen, 1); // the page itself, perhaps its icon from the same host
     EXPECT_LE(s.Anfragen, 2);
+}
+
+TEST_F(PageTextLoaderTest, FehlenderOderBeendeterSeitenleser)
+{
+    {
+        PageTextLoader Ohne(u"/nirgends/KorvantisSeitenleser"_s);
+        const PageTextResult r = Ohne.load(QUrl(u"http://127.0.0.1:1/"_s), HatWerte, nullptr, {20s, 200ms, true});
+        EXPECT_EQ(r.outcome, PageTextOutcome::LoadFailed);
+        EXPECT_TRUE(r.readerFault.contains(u"/nirgends/KorvantisSeitenleser"_s)) << r.readerFault.toStdString();
+    }
+    // Killed while it waits for a page that never writes the values: the load fails at once,
+    // not at its limit, and the same loader reads the next page with a new reader.
+    Seitenserver Leer(Seite(""));
+    PageTextLoader l;
+    bool Beendet = false;
+    const PageTextResult r = l.load(
+        Leer.Adresse(), HatWerte,
+        [&](std::chrono::milliseconds t) {
+            if (!Beendet && t >= 400ms) {
+                const QList<pid_t> Leser = Seitenleser();
+                EXPECT_EQ(Leser.size(), 1);
+                for (pid_t p : Leser)
+                    ::kill(p, SIGKILL);
+                Beendet = true;
+            }
+            return true;
+        },
+        {60s, 200ms, true});
+    EXPECT_EQ(r.outcome, PageTextOutcome::LoadFailed);
+    EXPECT_TRUE(Beendet);
+    EXPECT_FALSE(r.readerFault.isEmpty());
+    Seitenserver Voll(Seite("document.getElementById('r').innerText='Routenanweisungen: Distanz: 2km. Zeit: 3.';"));
+    const PageTextResult Weiter = l.load(Voll.Adresse(), HatWerte, nullptr, {60s, 200ms, true});
+    EXPECT_EQ(Weiter.outcome, PageTextOutcome::Complete);
+    EXPECT_TRUE(Weiter.readerFault.isEmpty());
+}
+
+TEST_F(PageTextLoaderTest, SeitenleserEndetMitDemLader)
+{
+    {
+        Seitenserver s(Seite("document.getElementById('r').innerText='Routenanweisungen: Distanz: 1km. Zeit: 1.';"));
+        PageTextLoader l;
+        ASSERT_EQ(l.load(s.Adresse(), HatWerte, nullptr, {60s, 200ms, true}).outcome, PageTextOutcome::Complete);
+        EXPECT_EQ(Seitenleser().size(), 1);
+    }
+    EXPECT_TRUE(Seitenleser().isEmpty());
 }
 
 } // namespace

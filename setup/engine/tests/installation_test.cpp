@@ -53,13 +53,13 @@ TEST_F(Installation, NeueInstallationKopiertDasGanzePaket)
     EXPECT_FALSE(e.ServerVorgesehen);
     EXPECT_TRUE(r.Meldungen.isEmpty()) << r.Meldungen.join(u'|').toStdString();
     EXPECT_TRUE(r.Fragen.isEmpty());
-    for (const QString& d : QStringList{"KorvHelp.chm", "Korvantis", "KorvantisDBPruefung", "KorvantisVersionsManager", "Korvantis.fdb",
+    for (const QString& d : QStringList{"KorvHelp.chm", "Korvantis", "KorvantisDBPruefung", "KorvantisSeitenleser", "KorvantisVersionsManager", "Korvantis.fdb",
                              "Korvantis.ini", "libfbclient.so.2", "firebird.msg", "libib_util.so", "intl/fbintl.conf",
                              "intl/libfbintl.so", "plugins/libEngine12.so", "plugins/.versteckt"})
         EXPECT_EQ(DateiInhalt(Ziel() + u'/' + d), DateiInhalt(Paket() + u'/' + d)) << d.toStdString();
     EXPECT_TRUE(QFileInfo(Ziel() + QStringLiteral("/udf")).isDir());
     // Sub-folders first, then the list in its order.
-    ASSERT_EQ(r.KopiertZeilen.size(), 13);
+    ASSERT_EQ(r.KopiertZeilen.size(), 14);
     EXPECT_EQ(r.KopiertZeilen.first(), Paket() + QStringLiteral("/intl/fbintl.conf kopiert."));
     EXPECT_EQ(r.KopiertZeilen[4], Paket() + QStringLiteral("/KorvHelp.chm kopiert."));
     EXPECT_EQ(r.KopiertZeilen.last(), Paket() + QStringLiteral("/libib_util.so kopiert."));
@@ -201,7 +201,8 @@ TEST_F(Installation, NurUpdateKopiertProgrammUndHilfe)
     EXPECT_FALSE(e.ServerVorgesehen);
     EXPECT_EQ(r.Fragen, QStringList{Frage("KorvHelp.chm", "(Hilfedatei)")});
     EXPECT_TRUE(r.Meldungen.isEmpty()) << r.Meldungen.join(u'|').toStdString();
-    for (const QString& d : QStringList{"KorvHelp.chm", "Korvantis", "KorvantisDBPruefung", "plugins/libEngine12.so", "intl/fbintl.conf"})
+    for (const QString& d : QStringList{"KorvHelp.chm", "Korvantis", "KorvantisDBPruefung", "KorvantisSeitenleser", "plugins/libEngine12.so",
+                                        "intl/fbintl.conf"})
         EXPECT_EQ(DateiInhalt(Ziel() + u'/' + d), DateiInhalt(Paket() + u'/' + d)) << d.toStdString();
     for (const QString& d : unberuehrt) {
         EXPECT_EQ(DateiInhalt(Ziel() + u'/' + d), alt[d]) << d.toStdString();

@@ -204,6 +204,7 @@ protected:
         DateiSchreiben(p + QStringLiteral("/KorvHelp.chm"), "Hilfe " + Fassung);
         DateiSchreiben(p + QStringLiteral("/Korvantis"), programm, true);
         DateiSchreiben(p + QStringLiteral("/KorvantisDBPruefung"), programm, true);
+        DateiSchreiben(p + QStringLiteral("/KorvantisSeitenleser"), programm, true);
         DateiSchreiben(p + QStringLiteral("/KorvantisVersionsManager"), programm, true);
         if (MitDatenbank)
             DateiSchreiben(p + QStringLiteral("/Korvantis.fdb"), "leere Datenbank " + Fassung);

@@ -82,7 +82,7 @@ TEST_F(Szenario, ErsteInstallationVomWillkommenBisZumStart)
     EXPECT_TRUE(w->Installieren->M1->toPlainText().contains(Paket() + QStringLiteral("/Korvantis kopiert.")));
 
     // The folder is complete, nothing was asked or told.
-    for (const QString& d : QStringList{"KorvHelp.chm", "Korvantis", "KorvantisDBPruefung", "KorvantisVersionsManager",
+    for (const QString& d : QStringList{"KorvHelp.chm", "Korvantis", "KorvantisDBPruefung", "KorvantisSeitenleser", "KorvantisVersionsManager",
                                         "Korvantis.fdb", "Korvantis.ini", "libfbclient.so.2", "firebird.msg", "libib_util.so",
                                         "intl/fbintl.conf", "intl/libfbintl.so", "plugins/libEngine12.so"})
         EXPECT_EQ(DateiInhalt(ziel + u'/' + d), DateiInhalt(Paket() + u'/' + d)) << d.toStdString();

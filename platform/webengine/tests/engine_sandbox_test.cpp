@@ -1,6 +1,6 @@
 // Whether the browser engine's sandbox can work for the user running the program: it is switched
 // off only for root and where the system offers no unprivileged user namespaces.
-#include "platform/web/EngineSandbox.h"
+#include "platform/webengine/EngineSandbox.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/web/EngineSandbox.h"
+#include "platform/webengine/EngineSandbox.h"
 
 #include <QFile>
 
