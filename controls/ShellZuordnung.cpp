@@ -235,7 +235,26 @@ std::optional<TAktionsRolle> AktionsRolle(const QAction* Action)
     if (const TDatenfensterKern* kern = KernDesFensters(AL->parent());
         kern && kern->TabelleZurListe(AL->objectName()))
         return kern->AktionsRolle(Action);
-    return RolleNachNamen(Action->objectName());
+    return FestgelegteAktionsRolle(Action);
+}
+
+namespace {
+// The action's own property that carries a stated role.
+constexpr const char* kAktionsRolleEigenschaft = "korvAktionsRolle";
+} // namespace
+
+void AktionsRolleFestlegen(QAction* Action, TAktionsRolle Rolle)
+{
+    if (Action)
+        Action->setProperty(kAktionsRolleEigenschaft, static_cast<int>(Rolle));
+}
+
+std::optional<TAktionsRolle> FestgelegteAktionsRolle(const QAction* Action)
+{
+    const QVariant v = Action ? Action->property(kAktionsRolleEigenschaft) : QVariant();
+    if (!v.isValid())
+        return std::nullopt;
+    return static_cast<TAktionsRolle>(v.toInt());
 }
 
 QAction* ActionMitRolle(const ui::ActionList* AL, TAktionsRolle Rolle)

@@ -70,9 +70,14 @@ QLineEdit* SchnellsuchEditZuAL(const QObject* Fenster, const ui::ActionList* AL)
 QLineEdit* SchnellsucheNachNamen(const QObject* Fenster, const QString& Tabelle);
 
 // The role of an action in the table of its list: the one the window's engine keeps since the
-// table was registered; for a list that is no table's of a data window, the one its name gives
-// (RolleNachNamen).
+// table was registered; for a list that is no table's of a data window, the one stated where the
+// list was built (AktionsRolleFestlegen). An action whose role nobody stated has none, whatever
+// its name says.
 std::optional<TAktionsRolle> AktionsRolle(const QAction* Action);
+// States the role of an action of a list that a window builds itself, outside a data window's
+// engine; read by AktionsRolle and by the routines that apply a state to the list.
+void AktionsRolleFestlegen(QAction* Action, TAktionsRolle Rolle);
+std::optional<TAktionsRolle> FestgelegteAktionsRolle(const QAction* Action);
 // The list's last action of that role; nullptr when it has none.
 QAction* ActionMitRolle(const ui::ActionList* AL, TAktionsRolle Rolle);
 // The last action list holding a search action.

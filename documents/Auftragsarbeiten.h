@@ -33,7 +33,6 @@ public:
     // The bicycle's construction types changed since the tree was last cut to them: the next new
     // or change of a labour line cuts it again.
     bool BauartGeaendert() const { return BauartGeaendert_; }
-    void BauartGeaendertSetzen() { BauartGeaendert_ = true; }
 
     QTreeWidget* Baum() const { return Baum_; }
     QMenu* Kontextmenue() const { return Menue_; }

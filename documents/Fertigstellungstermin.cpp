@@ -9,7 +9,6 @@
 #include "platform/ui/DateTimePicker.h"
 #include "platform/ui/DialogService.h"
 #include "shell/EntwicklerInfo.h"
-#include "shell/datenfenster/DatenfensterForm.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -38,17 +37,13 @@ QList<TLageZeile> Gepolstert(QList<TLageZeile> Zeilen, const QString& IDMuster, 
     return Zeilen;
 }
 
+// The controls' adapters report the values set here to the window's record, as they report a
+// user's entry.
 void Eintragen(const TAuftragsfensterTermin& a, const TPlanerErgebnis& e)
 {
-    auto* Form = qobject_cast<TDatenfensterForm*>(a.Fenster);
-    const auto Bearbeitet = [Form](QWidget* w) {
-        if (Form && w)
-            Form->Control_Edited(w);
-    };
     if (a.Datum) {
         a.Datum->setValue(std::floor(e.Termin));
         DatumsPickerFormatSetzen(a.Datum, true);
-        Bearbeitet(a.Datum);
     }
     if (a.Uhrzeit) {
         const QString Zeit = ZeitwertZuUhrzeit(e.Termin).toString(u"hh:mm"_s);
@@ -56,12 +51,10 @@ void Eintragen(const TAuftragsfensterTermin& a, const TPlanerErgebnis& e)
             a.Uhrzeit->setCurrentIndex(i);
         else if (a.Uhrzeit->isEditable())
             a.Uhrzeit->setEditText(Zeit);
-        Bearbeitet(a.Uhrzeit);
     }
     if (a.Zustaendig) {
         if (const int i = a.Zustaendig->findText(e.Monteur, Qt::MatchExactly); i >= 0)
             a.Zustaendig->setCurrentIndex(i);
-        Bearbeitet(a.Zustaendig);
     }
 }
 

@@ -47,8 +47,7 @@ struct TAuftragsfensterTermin {
 };
 
 // Runs the command for the order window. True when a proposal was entered into its controls
-// (each then marked as edited through the window's own change handling, so that its save stores
-// them).
+// (their adapters report the new values to the window's record, so that its save stores them).
 bool Fertigstellungsterminberechnen(const TAuftragsfensterTermin& Auftrag, TTerminBefehl Befehl);
 
 } // namespace korv

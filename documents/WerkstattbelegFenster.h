@@ -62,8 +62,7 @@ class TWerkstattbelegFenster : public TDatenfensterForm {
 public:
     const TWerkstattbelegNamen& Namen() const { return N_; }
 
-    // Hourly labour rate and labour VAT percent a new document takes.
-    double NeuauftragArbeitsStundenlohn() const { return Stundenlohn_; }
+    // Labour VAT percent a new document takes.
     double NeuauftragArbeitsUStSatz() const { return UStSatz_; }
     // The brands of the bicycles of the last year's orders, offered while a brand is typed.
     const QStringList& ObjektMarken() const { return Marken_; }

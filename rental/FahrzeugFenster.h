@@ -38,8 +38,6 @@ public:
     // The refuelling report of the filter the user chooses; Drucken prints it, else it is
     // previewed. Nothing without a filter or without the VAT rate of fuel bills.
     void TankReportErzeugen(bool Drucken, bool MitDruckerwahl = false);
-    // The report made last, for its preview and print.
-    const std::optional<TTankReport>& LetzterTankReport() const { return LetzterTankReport_; }
     const TBericht* LetzterBericht() const { return Bericht_.get(); }
 
     void A_NeuExecute(TDatenfensterTabelle& T) override;
@@ -66,6 +64,7 @@ private:
     void TerminEntfernen(ui::DateTimePicker* Picker);
     void SeiteGewechselt();
 
+    // The report made last, for its preview and print.
     std::optional<TTankReport> LetzterTankReport_;
     std::unique_ptr<TBericht> Bericht_;
 };

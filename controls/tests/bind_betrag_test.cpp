@@ -2,6 +2,7 @@
 // without the currency sign and thousands marks, so the saved row holds the amount; a text that
 // is no number is refused on saving with the record's message and leaves the row as it was.
 #include "controls/tests/bind_fixture.h"
+#include "controls/ShellZuordnung.h"
 
 #include "tests/support/Bedienung.h"
 
@@ -26,6 +27,7 @@ public:
         FDQ->setSql(u"SELECT * FROM ARTIKEL ORDER BY \"ART_ID\""_s);
         AL = new ui::ActionList(u"AL_Artikel"_s, this);
         A_Aendern = AL->addAction(u"A_Aendern_Artikel"_s, u"Ändern"_s);
+        AktionsRolleFestlegen(A_Aendern, TAktionsRolle::Aendern);
         QObject::connect(A_Aendern, &QAction::triggered, this, [this] { AendernAktion(); });
         E_Meldebestand = new QLineEdit(this);
         E_Meldebestand->setObjectName(u"E_Meldebestand"_s);

@@ -61,6 +61,8 @@ public:
         AL = new ui::ActionList(QStringLiteral("AL_Kontakte"), this);
         A_Neu = AL->addAction(QStringLiteral("A_Neu_Kontakte"), QStringLiteral("Neu"));
         A_Aendern = AL->addAction(QStringLiteral("A_Aendern_Kontakte"), QStringLiteral("Ändern"));
+        AktionsRolleFestlegen(A_Neu, TAktionsRolle::Neu);
+        AktionsRolleFestlegen(A_Aendern, TAktionsRolle::Aendern);
         QObject::connect(A_Neu, &QAction::triggered, this, [this] { NeuAktion(); });
         QObject::connect(A_Aendern, &QAction::triggered, this, [this] { AendernAktion(); });
 

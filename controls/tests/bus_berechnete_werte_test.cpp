@@ -1,6 +1,7 @@
 // Calculated values of a list row, the highest generated barcode, deleting files by a mask and
 // the search filter in a report.
 #include "core/Datenfelder.h"
+#include "controls/ShellZuordnung.h"
 #include "controls/GridListen.h"
 #include "database/business/BerechneteWerte.h"
 #include "database/sql/SQLAbfragen.h"
@@ -100,7 +101,7 @@ TEST_F(BerechneteWerteDB, CalculatedValuesOfTheMainGridsRow)
     db_->exec(u"INSERT INTO ARTIKEL (\"ART_ID\", \"ART_EigeneNr\") VALUES (1, 'K-7')"_s);
     QWidget Fenster;
     auto* AL = new ui::ActionList(u"AL_Artikel"_s, &Fenster);
-    AL->addAction(u"A_Artikel_suchen"_s, u"Suchen"_s);
+    AktionsRolleFestlegen(AL->addAction(u"A_Artikel_suchen"_s, u"Suchen"_s), TAktionsRolle::Suchen);
     auto* Daten = new data::Dataset(&db_->connection(), &Fenster);
     Daten->setObjectName(u"FDQ_Artikel"_s);
     Daten->addField(u"IC_Text"_s, data::FieldType::String, data::FieldKind::InternalCalc, 40);

@@ -1,5 +1,6 @@
 // Window and control routines on real offscreen widgets.
 #include "controls/Fenster.h"
+#include "controls/ShellZuordnung.h"
 #include "core/Programm.h"
 #include "controls/FensterDienste.h"
 #include "core/Log.h"
@@ -368,6 +369,9 @@ TEST(Fenster, ActionsByMenuCaption)
     QAction* neu = al->addAction("A_Neu", "Neu");
     QAction* aendern = al->addAction("A_Aendern", "Ändern");
     QAction* loeschen = al->addAction("A_Loeschen", "Löschen");
+    AktionsRolleFestlegen(neu, TAktionsRolle::Neu);
+    AktionsRolleFestlegen(aendern, TAktionsRolle::Aendern);
+    AktionsRolleFestlegen(loeschen, TAktionsRolle::Loeschen);
     loeschen->setEnabled(false); // run directly, as the menu does
     struct Fall {
         const char* beschriftung;
@@ -496,7 +500,7 @@ TEST(Fenster, MainGridHintsAndShowing)
     auto* zeilen = new QTableView(&fenster);
     zeilen->setObjectName("DBG_Partner");
     auto* al = new ui::ActionList("AL_Partner", &fenster);
-    al->addAction("A_Partner_Suchen", "Suchen");
+    AktionsRolleFestlegen(al->addAction("A_Partner_Suchen", "Suchen"), TAktionsRolle::Suchen);
     auto* edit = new QLineEdit(&fenster);
     edit->setObjectName("E_PLZ");
     auto* edit2 = new QLineEdit(&fenster);
@@ -519,7 +523,8 @@ TEST(Fenster, MainGridHintsAndShowing)
     {
         ScriptedDialogs script; // a search list without its grid names the list
         new ui::ActionList("AL_Lieferant", &ohne);
-        ohne.findChild<ui::ActionList*>()->addAction("A_Lieferant_Suchen", "Suchen");
+        AktionsRolleFestlegen(ohne.findChild<ui::ActionList*>()->addAction("A_Lieferant_Suchen", "Suchen"),
+                              TAktionsRolle::Suchen);
         EXPECT_EQ(HauptGrid(&ohne), nullptr);
         ASSERT_EQ(script.asked().size(), 1);
         EXPECT_EQ(script.asked()[0].text, "Kein DBG zu AL_Lieferant gefunden!");

@@ -2,6 +2,7 @@
 // rest, search entry for an empty list, recent rows, refreshing a row changed elsewhere, the two
 // sort orders and column widths.
 #include "core/EinstellungsZugriff.h"
+#include "controls/ShellZuordnung.h"
 #include "controls/GridListen.h"
 #include "database/sql/Listen.h"
 #include "database/sql/SQLAbfragen.h"
@@ -32,6 +33,7 @@ struct FensterListe {
         Grid.setObjectName(QStringLiteral("DBG_") + Tabelle);
         Grid.setModel(&Modell);
         QAction* Suchen = AL.addAction(QStringLiteral("A_Suchen"), QStringLiteral("Suchen"));
+        AktionsRolleFestlegen(Suchen, TAktionsRolle::Suchen);
         QObject::connect(Suchen, &QAction::triggered, [this] { ++Suchaufrufe; });
         QObject::connect(&Grid, &QTableView::clicked, [this](const QModelIndex&) { ++Klicks; });
     }

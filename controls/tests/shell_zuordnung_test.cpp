@@ -74,7 +74,11 @@ struct FensterShellZuordnung {
         aendern = alKontakte->addAction("A_Aendern", "Ändern");
         suchen = alKontakte->addAction("A_Suchen", "Suchen");
         alPartner = new ActionList("AL_Partner", &w);
-        alPartner->addAction("A_Partner_Neu", "Neu");
+        AktionsRolleFestlegen(alPartner->addAction("A_Partner_Neu", "Neu"), TAktionsRolle::Neu);
+        // Lists built outside a data window state their actions' roles.
+        AktionsRolleFestlegen(neu, TAktionsRolle::Neu);
+        AktionsRolleFestlegen(aendern, TAktionsRolle::Aendern);
+        AktionsRolleFestlegen(suchen, TAktionsRolle::Suchen);
     }
 };
 
@@ -216,10 +220,15 @@ TEST_F(ShellZuordnung, StateReadFromTheWindowsEngine)
     EXPECT_FALSE(ActionZeigtSpeichern(neu));
 }
 
-TEST_F(ShellZuordnung, ActionAusfuehrenRunsEveryActionWithTheWord)
+// Every action of the state's role runs; one named like it without that role stated does not.
+TEST_F(ShellZuordnung, ActionAusfuehrenRunsEveryActionOfTheRole)
 {
     FensterShellZuordnung f;
     QAction* zeileNeu = f.alKontakte->addAction("A_ZeileNeu", "Neu");
+    AktionsRolleFestlegen(zeileNeu, TAktionsRolle::Neu);
+    QAction* ohneRolle = f.alKontakte->addAction("A_Neu_Ohne", "Neu");
+    int ohne = 0;
+    QObject::connect(ohneRolle, &QAction::triggered, [&] { ++ohne; });
     int neu = 0, zeile = 0, aendern = 0;
     QObject::connect(f.neu, &QAction::triggered, [&] { ++neu; });
     QObject::connect(zeileNeu, &QAction::triggered, [&] { ++zeile; });
@@ -228,6 +237,7 @@ TEST_F(ShellZuordnung, ActionAusfuehrenRunsEveryActionWithTheWord)
     EXPECT_TRUE(ActionAusfuehren(f.alKontakte, AQ_Neu));
     EXPECT_EQ(neu, 1);
     EXPECT_EQ(zeile, 1);
+    EXPECT_EQ(ohne, 0);
     EXPECT_EQ(aendern, 0);
 
     f.aendern->setEnabled(false); // matched, but a disabled action does nothing

@@ -63,20 +63,6 @@ std::optional<TAktionsRolle> TDatenfensterKern::AktionsRolle(const QObject* Acti
     return std::nullopt;
 }
 
-std::optional<TAktionsRolle> RolleNachNamen(const QString& ActionName)
-{
-    const QString n = ActionName.toLower();
-    // In this order: "a_neu_abbrechen" cancels.
-    static const std::pair<const char*, TAktionsRolle> Worte[] = {
-        {"abbrechen", TAktionsRolle::Abbrechen}, {"aendern", TAktionsRolle::Aendern},
-        {"loeschen", TAktionsRolle::Loeschen},   {"neu", TAktionsRolle::Neu},
-        {"suchen", TAktionsRolle::Suchen}};
-    for (const auto& [wort, rolle] : Worte)
-        if (n.contains(QLatin1String(wort)))
-            return rolle;
-    return std::nullopt;
-}
-
 TDatenfensterTabelle* TDatenfensterKern::KopfTabelle()
 {
     for (const auto& t : Tabellen_)

@@ -143,12 +143,6 @@ public:
 // nullptr when none does.
 TDatenfensterKern* KernDesFensters(QObject* Fenster);
 
-// The role an action's name gives by the old naming convention: the first of "abbrechen",
-// "aendern", "loeschen", "neu", "suchen" in the lower-cased name; none for any other name. Only
-// for windows that still register their tables by hand and for action lists that are no table's
-// of a data window: a window that describes itself names its roles.
-std::optional<TAktionsRolle> RolleNachNamen(const QString& ActionName);
-
 // The table of the first control record bound to the control of that name (TextGleich); empty
 // when none is.
 void TabelleZuEditCtrl(const TDatContRecArray& RecArr, const QString& EditCtrl, QString& Tabelle);

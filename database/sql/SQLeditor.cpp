@@ -702,14 +702,6 @@ void TSQL_Delete::AddWhere(const QString& Feld, const QVariant& Wert, const QStr
     FeldWertRecAnhaengen(FeldWertRecArr_Where, Feld, {}, {}, {}, Wert, Bedingung);
 }
 
-void TSQL_Delete::AddRecArr(const QString& LoeschTabelle, const TDatContRecArray& RecArr)
-{
-    AddTable(LoeschTabelle);
-    for (const TDatControlRec& Rec : RecArr)
-        if (Rec.PrimaryKey && TextGleich(Rec.Tabelle, LoeschTabelle))
-            AddWhere(Rec.FeldName, Rec.Wert, QStringLiteral("="));
-}
-
 QString TSQL_Delete::SQLausgeben(data::Dataset* FDQ)
 {
     SQL.clear();

@@ -156,8 +156,6 @@ public:
     void clear();
     void AddTable(const QString& Eingabe);
     void AddWhere(const QString& Feld, const QVariant& Wert, const QString& Bedingung);
-    // The key conditions of the control records of that table.
-    void AddRecArr(const QString& LoeschTabelle, const TDatContRecArray& RecArr);
     // Renders and executes on the scratch query; a database error reaches the caller.
     void ausfuehren();
     QString SQLausgeben(data::Dataset* FDQ = nullptr);

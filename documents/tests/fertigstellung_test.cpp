@@ -133,6 +133,25 @@ TEST_F(FertigstellungTest, MitarbeiterBisZumEingetragenenTermin)
     delete f;
 }
 
+// The change begun by the "Ändern" button alone, nothing typed: the proposal entered on "Ja" is
+// all the change there is, and the save stores date, time and mechanic, as the controls report
+// them.
+TEST_F(FertigstellungTest, VorschlagAlleinWirdGespeichert)
+{
+    WochenzeitEva();
+    TF_Testauftrag* f = Auftragsfenster();
+    auto* Baendern = f->findChild<QPushButton*>(u"Baendern"_s);
+    Klicken(Baendern);
+    ASSERT_EQ(f->Kopf().AQ, AQ_Aendern);
+    dialoge->answer(ui::DialogButton::Yes);
+    f->Befehl(TTerminBefehl::FruehesterTermin);
+    ASSERT_TRUE(f->Eingetragen) << S(Meldungen());
+    Klicken(Baendern);
+    EXPECT_NE(f->Kopf().AQ, AQ_Aendern) << S(Meldungen());
+    EXPECT_EQ(Auftrag10(), QStringList{u"%1|14:30|Eva|NULL"_s.arg(Montag)});
+    delete f;
+}
+
 // What each command does in each state of the order window: nothing to enter while the order is
 // new; only the answer while it is at rest; the offer in the change state, and "Nein" enters
 // nothing; the wanted mechanic without time gets a reason and no offer.

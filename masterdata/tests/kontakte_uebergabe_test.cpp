@@ -44,12 +44,16 @@ public:
         E_Marke = new QLineEdit(this);
         E_Marke->setObjectName(u"E_Marke"_s);
         l->addWidget(E_Marke);
-        QList<QAction*> actions;
-        for (const char* n : {"A_Neu", "A_Aendern", "A_Loeschen", "A_Abbrechen", "A_Suchen"}) {
+        QList<QPair<TAktionsRolle, QAction*>> actions;
+        const std::pair<const char*, TAktionsRolle> Aktionen[] = {
+            {"A_Neu", TAktionsRolle::Neu},           {"A_Aendern", TAktionsRolle::Aendern},
+            {"A_Loeschen", TAktionsRolle::Loeschen}, {"A_Abbrechen", TAktionsRolle::Abbrechen},
+            {"A_Suchen", TAktionsRolle::Suchen}};
+        for (const auto& [n, rolle] : Aktionen) {
             auto* a = new QAction(this);
             a->setObjectName(QString::fromLatin1(n));
             a->setText(QString::fromLatin1(n).mid(2));
-            actions << a;
+            actions.append({rolle, a});
         }
         TabelleRegistrieren({u"WSOBJEKTE"_s, u"WSOBJEKTE"_s, true, Grid, actions, {}, E_Marke, nullptr});
         FormCreate();

@@ -129,7 +129,6 @@ public:
     // Client-side filter; it sees the row to test as the current row.
     void setFilter(std::function<bool(Dataset&)> filter);
     void setFiltered(bool on);
-    bool filtered() const { return filtered_; }
 
     // Called for every row (fetched, posted or refreshed) to set calculated fields.
     void setOnCalcFields(std::function<void(Dataset&)> hook) { onCalc_ = std::move(hook); }

@@ -131,7 +131,6 @@ void RowStore::clear()
     }
     std::vector<Block>().swap(blocks_);
     std::vector<QVariant>().swap(variants_);
-    blockBytes_ = 0;
     free_ = nullptr;
     freeLeft_ = 0;
 }
@@ -142,12 +141,10 @@ unsigned char* RowStore::allocate(std::size_t size)
         // Never of the size of the kept blocks: it goes back on its own when cleared.
         const std::size_t own = size == kBlockSize ? size + 1 : size;
         blocks_.push_back({new unsigned char[own], own});
-        blockBytes_ += own;
         return blocks_.back().data;
     }
     if (size > freeLeft_) {
         blocks_.push_back({takeBlock(), kBlockSize});
-        blockBytes_ += kBlockSize;
         free_ = blocks_.back().data;
         freeLeft_ = kBlockSize;
     }
@@ -155,11 +152,6 @@ unsigned char* RowStore::allocate(std::size_t size)
     free_ += size;
     freeLeft_ -= size;
     return out;
-}
-
-std::size_t RowStore::bytesHeld() const
-{
-    return blockBytes_ + variants_.capacity() * sizeof(QVariant);
 }
 
 bool RowStore::fits(int column, const QVariant& value) const

@@ -55,9 +55,6 @@ public:
     QString text(Record r, int column) const;
     std::vector<QVariant> values(Record r) const;
 
-    // Bytes held in blocks (used or not) and in values kept as QVariant.
-    std::size_t bytesHeld() const;
-
 private:
     struct Column {
         Slot slot;
@@ -87,7 +84,6 @@ private:
         std::size_t size;
     };
     std::vector<Block> blocks_;
-    std::size_t blockBytes_ = 0;
     unsigned char* free_ = nullptr;
     std::size_t freeLeft_ = 0;
     std::vector<QVariant> variants_;

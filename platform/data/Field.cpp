@@ -150,13 +150,6 @@ QString Field::displayText() const
     return format(value());
 }
 
-QVariant Field::oldValue() const
-{
-    if (dataset_->cur_ < 0 || dataset_->state_ == Dataset::State::Insert)
-        return {};
-    return dataset_->store_.value(dataset_->currentRecord(), index_);
-}
-
 namespace {
 [[noreturn]] void refuse(const Field& f, const QVariant& v, const char* kind)
 {

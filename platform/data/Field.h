@@ -40,14 +40,11 @@ public:
     QString displayLabel() const { return label_.isEmpty() ? name_ : label_; }
     void setDisplayLabel(const QString& label) { label_ = label; }
     // "ja;nein": the texts shown for true and false of a Boolean field.
-    QString displayValues() const { return displayValues_; }
     void setDisplayValues(const QString& values) { displayValues_ = values; }
     bool currency() const { return currency_; }
     void setCurrency(bool c) { currency_ = c; }
     bool visible() const { return visible_; }
     void setVisible(bool v) { visible_ = v; }
-    int displayWidth() const { return displayWidth_; }
-    void setDisplayWidth(int w) { displayWidth_ = w; }
     bool readOnly() const { return readOnly_; }
     void setReadOnly(bool r) { readOnly_ = r; }
     // A text of the field's own for a value that is not null, in place of the standard one
@@ -65,11 +62,8 @@ public:
     double asFloat() const;
     bool asBoolean() const;
     QByteArray asBytes() const;
-    double asDateTime() const { return asFloat(); }
     // The text a grid shows: Boolean display texts, numbers with German decimal comma.
     QString displayText() const;
-    // The value the current row had before editing began.
-    QVariant oldValue() const;
 
     // Needs edit or insert state (or, for calculated fields, the calculated-fields hook).
     // The value takes the field's type: text is cut to the declared length, text for a number
@@ -78,8 +72,6 @@ public:
     void setValue(const QVariant& v);
     void setAsString(const QString& v) { setValue(v); }
     void setAsInteger(int v) { setValue(v); }
-    void setAsLargeInt(qint64 v) { setValue(v); }
-    void setAsFloat(double v) { setValue(v); }
     void setAsBoolean(bool v) { setValue(v); }
     void setAsBytes(const QByteArray& v) { setValue(v); }
     void clear() { setValue(QVariant()); }
@@ -106,7 +98,6 @@ private:
     QString displayValues_;
     bool currency_ = false;
     bool visible_ = true;
-    int displayWidth_ = 0;
     bool readOnly_ = false;
     DisplayFormatter formatter_;
 };

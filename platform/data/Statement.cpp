@@ -90,13 +90,6 @@ void Statement::setValueFrom(int index, const Statement& source, int column, boo
     setValue(index, emptyTextAsNull && empty ? QVariant() : v);
 }
 
-void Statement::clearParams()
-{
-    for (auto& v : values_)
-        v = QVariant();
-    std::fill(copied_.begin(), copied_.end(), 0);
-}
-
 void Statement::bindAll(const BlobContext& ctx)
 {
     for (int i = 0; i < in_.count(); ++i)

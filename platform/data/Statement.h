@@ -40,7 +40,6 @@ public:
     void setDouble(int index, double v) { setValue(index, v); }
     void setBool(int index, bool v) { setValue(index, v); }
     void setBytes(int index, const QByteArray& v) { setValue(index, v); }
-    void clearParams();
     // The value of a column of another statement's current row (after its fetch()), copied into
     // the parameter as it stands where both are of the same kind (Message::copyFrom), else
     // through value() and setValue(). With `emptyTextAsNull` an empty text is bound as Null.
@@ -60,7 +59,6 @@ public:
     void openCursor();
     bool fetch(); // the next row; false at the end (the cursor is then closed)
     void closeCursor();
-    bool cursorOpen() const { return cursor_.get() != nullptr; }
 
     int columnCount() const { return out_.count(); }
     const MessageColumn& column(int index) const { return out_.column(index); }

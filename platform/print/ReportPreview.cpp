@@ -110,7 +110,7 @@ void ReportPreview::printNow()
         return;
     }
     QString err;
-    if (!printReport(report_, printerSettings_, &err))
+    if (!printReport(report_, PrinterSettings{}, &err))
         korv::ui::DialogService::error(err);
 }
 

@@ -32,10 +32,8 @@ public:
     double zoom() const { return zoom_; }
     void setZoom(double factor);
 
-    // What "Drucken" does; by default the report is printed with printerSettings().
+    // What "Drucken" does; by default the report goes to the default printer.
     void setPrintHandler(std::function<void()> handler) { printHandler_ = std::move(handler); }
-    void setPrinterSettings(const PrinterSettings& s) { printerSettings_ = s; }
-    PrinterSettings printerSettings() const { return printerSettings_; }
 
     // Lays the report out again (after its data or objects changed) and shows the first page.
     void refresh();
@@ -60,7 +58,6 @@ private:
     QScrollArea* scroll_ = nullptr;
     QComboBox* zoomBox_ = nullptr;
     std::function<void()> printHandler_;
-    PrinterSettings printerSettings_;
 };
 
 } // namespace korv::report

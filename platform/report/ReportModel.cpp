@@ -2,7 +2,6 @@
 
 #include "platform/report/PictureReader.h"
 
-#include <QFile>
 
 namespace korv::report {
 
@@ -54,14 +53,6 @@ bool PictureObject::loadData(const QByteArray& bytes)
     return true;
 }
 
-bool PictureObject::loadFile(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    return loadData(f.readAll());
-}
-
 Band* Report::addBand(const QString& bandName, BandKind kind, double heightMm)
 {
     auto band = std::make_unique<Band>();
@@ -99,15 +90,6 @@ std::vector<Component*> Report::components() const
     for (const auto& o : pageObjects)
         all.push_back(o.get());
     return all;
-}
-
-Band* Report::bandOf(const Component* object) const
-{
-    for (const auto& b : bands)
-        for (const auto& o : b->objects)
-            if (o.get() == object)
-                return b.get();
-    return nullptr;
 }
 
 void Report::setVariable(const QString& varName, const QVariant& value)

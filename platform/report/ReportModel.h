@@ -78,7 +78,6 @@ public:
     bool center = true;
     // Loads PNG, JPEG or whatever Qt reads; false (image kept) when the bytes are no picture.
     bool loadData(const QByteArray& bytes);
-    bool loadFile(const QString& path);
 };
 
 class LineObject : public ReportObject {
@@ -174,8 +173,6 @@ public:
     Band* findBand(const QString& bandName) const { return findAs<Band>(bandName); }
     // Every component, bands first then their objects, then the page objects.
     std::vector<Component*> components() const;
-    // The band an object sits on (nullptr for page objects and bands).
-    Band* bandOf(const Component* object) const;
 
     void setVariable(const QString& varName, const QVariant& value);
     QVariant variable(const QString& varName, bool* found = nullptr) const;
@@ -183,7 +180,6 @@ public:
     // Data sources are owned by the caller and must outlive rendering.
     void setDataSource(const QString& sourceName, const DataSource* source);
     const DataSource* dataSource(const QString& sourceName) const;
-    QStringList dataSourceNames() const { return sources_.keys(); }
 
     // Empties bands, page objects and variables (a report reused for another label).
     void clear();

@@ -47,8 +47,6 @@ ButtonedEdit::ButtonedEdit(QWidget* parent)
 
 void ButtonedEdit::setLeftButtonVisible(bool on) { m_left->setVisible(on); }
 void ButtonedEdit::setRightButtonVisible(bool on) { m_right->setVisible(on); }
-void ButtonedEdit::setLeftButtonIcon(const QIcon& icon) { m_left->setIcon(icon); }
-void ButtonedEdit::setRightButtonIcon(const QIcon& icon) { m_right->setIcon(icon); }
 
 void ButtonedEdit::keyPressEvent(QKeyEvent* event)
 {

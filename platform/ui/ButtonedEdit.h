@@ -17,8 +17,6 @@ public:
     QAction* rightButton() const { return m_right; }
     void setLeftButtonVisible(bool on);
     void setRightButtonVisible(bool on);
-    void setLeftButtonIcon(const QIcon& icon);
-    void setRightButtonIcon(const QIcon& icon);
 
 signals:
     void leftButtonClicked();

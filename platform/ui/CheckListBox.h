@@ -26,7 +26,6 @@ public:
     void setChecked(int index, bool checked);
     int checkedCount() const;
 
-    bool singleChoice() const { return m_singleChoice; }
     void setSingleChoice(bool on);
 
     // Yes/no mode: single choice with exactly two items, the first meaning yes, the second no.

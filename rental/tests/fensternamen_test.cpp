@@ -50,6 +50,11 @@ TEST_F(ErsterTagTest, JederNameDerFensterbeschreibungenIstAufgeloest)
     BelegfensterAnmelden();
     MietfensterAnmelden();
     NeuStarten();
+    // The first start shows the rental order's window from the recent list; closed as its user
+    // closes it, its cockpit entry brings it up again like any other window's.
+    if (auto* m = FensterRegister::Offen<TFmiethead>(); m && m->isVisible())
+        m->close();
+    QApplication::processEvents();
     // Without a VAT rate the quote and order windows only say so and stay closed.
     FDatConn->FDConn->execute(uR"(INSERT INTO UMSATZSTEUER ("UST_Bezeichnung", "UST_Datum_Ab", "UST_Prozent",
         "UST_Standard") VALUES ('voll', 40000, 1900, TRUE))"_s);
@@ -73,8 +78,8 @@ TEST_F(ErsterTagTest, JederNameDerFensterbeschreibungenIstAufgeloest)
         const QList<QWidget*> Vorher = Sichtbar();
         ImCockpitDoppelklicken(FensterRegister::Offen<TFcockpit>(), z.Thema);
         QList<QPointer<QWidget>> Neu;
-        // Some windows come up a moment after the click (the rental order's); a topic that
-        // opens no window (a function that sends) is passed over.
+        // Some windows come up a moment after the click; a topic that opens no window (a
+        // function that sends) is passed over.
         const bool Offen = QTest::qWaitFor([&] {
             for (QWidget* t : Sichtbar())
                 if (!Vorher.contains(t))
@@ -101,20 +106,6 @@ TEST_F(ErsterTagTest, JederNameDerFensterbeschreibungenIstAufgeloest)
         for (const QPointer<QWidget>& w : Neu)
             delete w.data();
         QApplication::processEvents();
-    }
-    // The rental order's window does not come up from its entry in the cockpit here (not within
-    // 30 seconds either); opened as its entry opens it, its names are resolved as the others'.
-    if (!Beschrieben.contains(u"Fmiethead"_s)) {
-        dialoge->clear();
-        if (TFmiethead* m = TFmiethead::Fensterzeigen(false)) {
-            Beschrieben << m->objectName();
-            for (const QString& e : m->BeschreibungsFehler())
-                Fehler << u"Mietauftrag ("_s + m->objectName() + u"): "_s + e;
-            for (const QAction* a : m->findChildren<QAction*>())
-                if (const QString e = NameOhneUmlaute(a); !e.isEmpty())
-                    Fehler << u"Mietauftrag ("_s + m->objectName() + u"): "_s + e;
-            delete m;
-        }
     }
     // The windows of the master data, the documents and the rental desk are all among them, the
     // rental order's too.

@@ -72,7 +72,7 @@ TListenActions ListenActions(const ui::ActionList* AL)
     const TDatenfensterKern* kern = KernDesFensters(AL->parent());
     const bool ausKern = kern && kern->TabelleZurListe(AL->objectName());
     for (const QAction* a : l.Actions)
-        l.Rollen.append(ausKern ? kern->AktionsRolle(a) : RolleNachNamen(a->objectName()));
+        l.Rollen.append(ausKern ? kern->AktionsRolle(a) : FestgelegteAktionsRolle(a));
     return l;
 }
 

@@ -358,14 +358,10 @@ void TDBGrid_plus::mouseReleaseEvent(QMouseEvent* Ereignis)
         return;
     }
     ZuVeraenderndeSpalte_ = columnAt(Ereignis->position().toPoint().x());
-    QMenu* Menue = EigenesMenue_;
-    if (!Menue) {
-        if (!PopM_)
-            MenueAufbauen();
-        Menue = PopM_;
-    }
+    if (!PopM_)
+        MenueAufbauen();
     Ereignis->accept();
-    Menue->popup(viewport()->mapToGlobal(Ereignis->position().toPoint()));
+    PopM_->popup(viewport()->mapToGlobal(Ereignis->position().toPoint()));
 }
 
 void TDBGrid_plus::MenueAufbauen()

@@ -69,8 +69,6 @@ public:
     QPointer<QAction> ZusatzItem2;
     QPointer<QAction> ZusatzItem3;
     QPointer<QAction> ZusatzItem4;
-    // A menu of the window's own that opens on a right click instead of the grid's.
-    void SetPopupMenu(QMenu* Menue) { EigenesMenue_ = Menue; }
     // The grid's context menu; built on the first right click.
     QMenu* PopM() const { return PopM_; }
     // The column under the mouse at the last right click, -1 when there was none.
@@ -127,7 +125,6 @@ private:
     data::DatasetModel* Modell_ = nullptr;
     QMenu* PopM_ = nullptr;
     QMenu* SpaltenMenue_ = nullptr;
-    QPointer<QMenu> EigenesMenue_;
     QTimer* NachScroll_Timer_ = nullptr;
     int NachScrollZeile_ = 0;
     int ZuVeraenderndeSpalte_ = -1;

@@ -91,7 +91,7 @@ TDatenfensterTabelle& TDatenfensterForm::TabelleRegistrieren(const TTabellenBind
     q->setObjectName(u"FDQ_"_s + B.NamensTeil);
 
     auto* liste = new ui::ActionList(u"AL_"_s + B.NamensTeil, this);
-    for (QAction* a : B.Actions)
+    for (const auto& [rolle, a] : B.Actions)
         if (a)
             a->setParent(liste);
 
@@ -104,8 +104,8 @@ TDatenfensterTabelle& TDatenfensterForm::TabelleRegistrieren(const TTabellenBind
                                                        B.Grid ? &B.Grid->Zustand() : nullptr);
     teile.Tabelle = &T;
     Teile_.push_back(std::move(teile));
-    // A window that registers its tables by hand names its quick-search edit and its actions'
-    // roles by the naming convention; both are read once, here.
+    // A window that registers its tables by hand names its quick-search edit by the naming
+    // convention; it is read once, here.
     if (QLineEdit* suchfeld = SchnellsucheNachNamen(this, B.Tabelle))
         T.Schnellsuche = suchfeld->objectName();
 
@@ -117,9 +117,9 @@ TDatenfensterTabelle& TDatenfensterForm::TabelleRegistrieren(const TTabellenBind
     }
     for (const auto& [knopf, action] : B.Buttons)
         ButtonAnActionBinden(knopf, action);
-    for (QAction* a : B.Actions)
-        if (const std::optional<TAktionsRolle> rolle = a ? RolleNachNamen(a->objectName()) : std::nullopt)
-            AktionVerbinden(T, *rolle, a);
+    for (const auto& [rolle, a] : B.Actions)
+        if (a)
+            AktionVerbinden(T, rolle, a);
     return T;
 }
 

@@ -133,14 +133,15 @@ public:
     bool WerteVerborgen(TVerborgeneWerte Art) const { return Verborgen_.contains(Art); }
 
 protected:
-    // What a window declares about one of its tables. The actions come from the form and are
-    // moved into the table's action list "AL_" + NamensTeil; each button runs its action.
+    // What a window declares about one of its tables. The actions come from the form with their
+    // roles and are moved into the table's action list "AL_" + NamensTeil; each button runs its
+    // action.
     struct TTabellenBindung {
         QString Tabelle;   // as the data dictionary names it
         QString NamensTeil; // as the component names write it: "Kontakte"
         bool Kopf = false;
         TDBGrid_plus* Grid = nullptr;
-        QList<QAction*> Actions;
+        QList<QPair<TAktionsRolle, QAction*>> Actions;
         QList<QPair<QAbstractButton*, QAction*>> Buttons;
         // The first field to edit in a new record, and a grid emptied with a new record.
         QWidget* FocusControl = nullptr;

@@ -38,7 +38,6 @@ public:
     bool NachDemSpeichern(QWidget* Fenster) override;
 
     const TFilterButtonWertArr& FilterButtonWerteListe() const { return Werte_; }
-    const QString& Filterbuttons_GeaenderteBereiche() const { return GeaenderteBereiche_; }
 
     void FilterButtonWerteLesen();
     // Writes every entry and deletes the stored values that are no longer in the list; the keys

@@ -54,12 +54,6 @@ public:
     // Refills the combo boxes that take their items from the list box.
     void CobAktualisieren(QListWidget* LB);
 
-    // The list box last pressed and its default edit: the target of the menu and of the colour
-    // buttons.
-    QListWidget* AktuelleListBox() const { return AktuelleListBox_; }
-    QLineEdit* AktuellesStandardEdit() const { return AktuellesStandardEdit_; }
-    const QStringList& NichtLoeschbare() const { return NichtLoeschbare_; }
-
     // The menu's handlers (also what the window's keys and buttons reach).
     void LB_MouseDown(QListWidget* LB);
     void PM_ListboxPopup();
@@ -84,6 +78,8 @@ private:
     QPointer<QMenu> Menue_;
     QPointer<QPushButton> BSchrift_;
     QPointer<QPushButton> BHintergrund_;
+    // The list box last pressed and its default edit: the target of the menu and of the colour
+    // buttons.
     QPointer<QListWidget> AktuelleListBox_;
     QPointer<QLineEdit> AktuellesStandardEdit_;
     int MaxLaenge_ = 0;

@@ -7,6 +7,7 @@
 #include "core/Benutzerrechte.h"
 #include "controls/Fenster.h"
 #include "controls/Komponenten.h"
+#include "controls/ShellZuordnung.h"
 #include "database/business/Baumspeicher.h"
 #include "database/datenfenster/Datenmenge.h"
 #include "database/queries/Fensterabfragen.h"
@@ -36,8 +37,14 @@ TFKasse::TFKasse(QWidget* Parent)
     // The receipt actions live in their list, where the shared routines find the main grid; none
     // of them does anything here.
     AL_KasseHead_ = new ui::ActionList(u"AL_KasseHead"_s, this);
-    for (QAction* a : {ui_->A_Aendern, ui_->A_Neu, ui_->A_Loeschen, ui_->A_Suchen, ui_->A_Abbrechen})
+    const std::pair<QAction*, TAktionsRolle> Aktionen[] = {
+        {ui_->A_Aendern, TAktionsRolle::Aendern}, {ui_->A_Neu, TAktionsRolle::Neu},
+        {ui_->A_Loeschen, TAktionsRolle::Loeschen}, {ui_->A_Suchen, TAktionsRolle::Suchen},
+        {ui_->A_Abbrechen, TAktionsRolle::Abbrechen}};
+    for (const auto& [a, rolle] : Aktionen) {
         a->setParent(AL_KasseHead_);
+        AktionsRolleFestlegen(a, rolle);
+    }
     // The change button stands on the place of the new button while a receipt is changed.
     ui_->Baendern->hide();
     ui_->BzeileAendern->hide();

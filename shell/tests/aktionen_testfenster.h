@@ -167,9 +167,12 @@ private:
     void Registrieren(const QString& Tabelle, const QString& Teil, bool IstKopf, const TListe& l,
                       QWidget* Fokus)
     {
-        QList<QAction*> actions{l.Neu, l.Aendern, l.Loeschen, l.Abbrechen};
+        QList<QPair<TAktionsRolle, QAction*>> actions{{TAktionsRolle::Neu, l.Neu},
+                                                      {TAktionsRolle::Aendern, l.Aendern},
+                                                      {TAktionsRolle::Loeschen, l.Loeschen},
+                                                      {TAktionsRolle::Abbrechen, l.Abbrechen}};
         if (l.Suchen)
-            actions << l.Suchen;
+            actions.append({TAktionsRolle::Suchen, l.Suchen});
         TabelleRegistrieren({Tabelle, Teil, IstKopf, l.Grid, actions,
                              {{l.BNeu, l.Neu}, {l.BAendern, l.Aendern}, {l.BLoeschen, l.Loeschen},
                               {l.BAbbrechen, l.Abbrechen}},

@@ -1,12 +1,13 @@
 // The engine knows what an action does by the role its window gave it, never by words in its name:
 // a window whose actions are named anyhow (one of them even holds the word of another role) is
-// worked by keys and buttons as any other, and a window that registers its tables by hand gets
-// its roles from the old names once, as it registers them.
+// worked by keys and buttons as any other; a window that registers its tables by hand and a list
+// built outside a data window state their roles, and an action whose role nobody stated has none.
 #include "core/Feldnamen.h"
 #include "shell/tests/kurbelfenster_fixture.h"
 
 #include "controls/ShellZuordnung.h"
 #include "platform/ui/ActionList.h"
+#include "shell/datenfenster/Aktionsstatus.h"
 #include "shell/tests/datenfenster_testfenster.h"
 
 #include <QAction>
@@ -105,9 +106,9 @@ TEST_F(Aktionsrollen, TastenUndKnoepfeFolgenDerRolleNichtDemNamen)
     EXPECT_EQ(Meldungen().size(), 1);
 }
 
-// A window that registers its tables by hand: the old names give the roles, read once; an action
-// renamed afterwards keeps its role. A name that holds no role word gives none.
-TEST_F(Aktionsrollen, HandRegistrierteTabellenBekommenIhreRollenEinmalAusDenNamen)
+// A window that registers its tables by hand: the roles it states, kept by the engine; an action
+// renamed afterwards keeps its role.
+TEST_F(Aktionsrollen, HandRegistrierteTabellenBehaltenIhreGenanntenRollen)
 {
     auto* f = new TF_Testfenster;
     f->Zeigen(false);
@@ -125,23 +126,46 @@ TEST_F(Aktionsrollen, HandRegistrierteTabellenBekommenIhreRollenEinmalAusDenName
     EXPECT_EQ(ActionMitRolle(f->AL(f->Kopf()), TAktionsRolle::Neu), u.A_Neu);
     // Its quick-search edit is the one its name gave as the table was registered.
     EXPECT_EQ(f->Kopf().Schnellsuche.isEmpty(), SchnellsuchEdit(f, u"KONTAKTE"_s) == nullptr);
+}
 
-    // The naming convention, as the hand registration reads it.
+// A list that belongs to no data window's table: the roles stated where it was built, also under
+// names that hold the word of another role; an action whose role was not stated has none, its
+// name notwithstanding, and a list state leaves it as it is.
+TEST_F(Aktionsrollen, ListeOhneDatenfensterKenntNurGenannteRollen)
+{
+    QWidget Fenster;
+    auto* AL = new ui::ActionList(u"AL_Werkzeug"_s, &Fenster);
+    const auto Aktion = [&](const QString& Name, const QString& Text) {
+        auto* a = new QAction(Text, AL);
+        a->setObjectName(Name);
+        return a;
+    };
+    QAction* Anlegen = Aktion(u"A_Werkzeug_Eins"_s, u"Neu"_s);
+    QAction* Verwerfen = Aktion(u"A_Neu_Verwerfen"_s, u"Abbrechen"_s);
+    QAction* Ohne = Aktion(u"A_Loeschen"_s, u"Löschen"_s);
+    QAction* Drucken = Aktion(u"A_Drucken"_s, u"Drucken"_s);
+    AktionsRolleFestlegen(Anlegen, TAktionsRolle::Neu);
+    AktionsRolleFestlegen(Verwerfen, TAktionsRolle::Abbrechen);
+
     const struct {
-        const char* Name;
+        QAction* Action;
         std::optional<TAktionsRolle> Rolle;
-    } Faelle[] = {{"A_Neu", TAktionsRolle::Neu},
-                  {"A_neu_Lohn", TAktionsRolle::Neu},
-                  {"A_Kette_Aendern", TAktionsRolle::Aendern},
-                  {"A_Loeschen_Dialog", TAktionsRolle::Loeschen},
-                  {"A_Neu_Abbrechen", TAktionsRolle::Abbrechen},
-                  {"A_MITARBEITER_suchen", TAktionsRolle::Suchen},
-                  {"A_ZeileNeu", TAktionsRolle::Neu},
-                  {"A_Kontakt_Anlegen", std::nullopt},
-                  {"A_Drucken", std::nullopt},
-                  {"", std::nullopt}};
+    } Faelle[] = {{Anlegen, TAktionsRolle::Neu},
+                  {Verwerfen, TAktionsRolle::Abbrechen},
+                  {Ohne, std::nullopt},
+                  {Drucken, std::nullopt},
+                  {nullptr, std::nullopt}};
     for (const auto& c : Faelle)
-        EXPECT_EQ(RolleNachNamen(QString::fromLatin1(c.Name)), c.Rolle) << c.Name;
+        EXPECT_EQ(AktionsRolle(c.Action), c.Rolle) << (c.Action ? c.Action->objectName().toStdString() : "null");
+    EXPECT_EQ(ActionMitRolle(AL, TAktionsRolle::Neu), Anlegen);
+    EXPECT_EQ(ActionMitRolle(AL, TAktionsRolle::Abbrechen), Verwerfen);
+    EXPECT_EQ(ActionMitRolle(AL, TAktionsRolle::Loeschen), nullptr);
+
+    // Applying an edit state reaches the actions by their stated roles only: the unnamed one
+    // keeps its caption.
+    ActionListStatusSetzen(AL, AQ_Neu);
+    EXPECT_EQ(Anlegen->text(), u"Speichern"_s);
+    EXPECT_EQ(Ohne->text(), u"Löschen"_s);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // and two workstations on one database through the server, where a change saved on one marks
 // the other's window for a new search.
 #include "core/Benutzer.h"
+#include "controls/ShellZuordnung.h"
 #include "core/Datenfelder.h"
 #include "core/Datum.h"
 #include "tests/support/TextAusgabe.h"
@@ -120,7 +121,8 @@ protected:
         fenster = new QWidget(nullptr, Qt::Window);
         fenster->setObjectName(QStringLiteral("F_Mitarbeiter"));
         auto* al = new ui::ActionList(QStringLiteral("AL_MITARBEITER"), fenster);
-        al->addAction(QStringLiteral("A_MITARBEITER_suchen"), QStringLiteral("Suchen"));
+        AktionsRolleFestlegen(al->addAction(QStringLiteral("A_MITARBEITER_suchen"), QStringLiteral("Suchen")),
+                              TAktionsRolle::Suchen);
         grid = new QTableView(fenster);
         grid->setObjectName(QStringLiteral("DBG_MITARBEITER"));
         fdq = new data::Dataset(FDatConn->FDConn, fenster);

@@ -39,7 +39,8 @@ TEST_F(DatenfensterZuordnungTest, GridQueryUndListePaarenNachNamensteil)
     auto* fdqMa = Neu<data::Dataset>(&f, u"FDQ_Mitarbeiter"_s, nullptr);
     auto* alLohn = new ui::ActionList(u"AL_entlohnung"_s, &f);
     auto* alMa = new ui::ActionList(u"AL_Mitarbeiter"_s, &f);
-    alMa->addAction(u"A_Suchen"_s, u"Suche"_s);
+    // A list outside a data window states its actions' roles where it is built.
+    AktionsRolleFestlegen(alMa->addAction(u"A_Suchen"_s, u"Suche"_s), TAktionsRolle::Suchen);
 
     EXPECT_EQ(DBGzuKomponente(&f, alLohn, true), dbgLohn);
     EXPECT_EQ(DBGzuKomponente(&f, fdqMa, true), dbgMa);
@@ -108,6 +109,8 @@ TEST_F(DatenfensterZuordnungTest, ListeAusserhalbEinesFenstersIstEinDesignfehler
     QAction* neu = al->addAction(u"A_Neu"_s, u"Neu"_s);
     auto* andere = new ui::ActionList(u"AL_Entlohnung"_s, &f);
     QAction* andereNeu = andere->addAction(u"A_neu_Lohn"_s, u"Neu"_s);
+    AktionsRolleFestlegen(neu, TAktionsRolle::Neu);
+    AktionsRolleFestlegen(andereNeu, TAktionsRolle::Neu);
     ActionStatusSetzen(al, AQ_Neu);
     EXPECT_EQ(neu->text(), u"Speichern"_s);
     EXPECT_EQ(andereNeu->text(), u"Neu"_s);

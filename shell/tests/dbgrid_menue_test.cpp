@@ -2,6 +2,7 @@
 // column width and position with their messages, columns shown and hidden, the sort items and
 // their rights, and the copy of all rows to the clipboard.
 #include "core/Benutzerrechte.h"
+#include "controls/ShellZuordnung.h"
 #include "core/Programm.h"
 #include "core/Varianten.h"
 #include "shell/tests/dbgrid_fixture.h"
@@ -275,8 +276,13 @@ TEST_F(DBGridTest, NeuUndLoeschenLaufenUeberDieActionsDerTabelle)
 {
     auto f = FensterOeffnen();
     QStringList Gelaufen;
-    for (const char* n : {"A_Neu", "A_neu_Lohn", "A_Loeschen", "A_Aendern"}) {
+    const std::pair<const char*, TAktionsRolle> Aktionen[] = {{"A_Neu", TAktionsRolle::Neu},
+                                                               {"A_neu_Lohn", TAktionsRolle::Neu},
+                                                               {"A_Loeschen", TAktionsRolle::Loeschen},
+                                                               {"A_Aendern", TAktionsRolle::Aendern}};
+    for (const auto& [n, rolle] : Aktionen) {
         QAction* a = f->al->addAction(QString::fromLatin1(n), QString::fromLatin1(n));
+        AktionsRolleFestlegen(a, rolle);
         QObject::connect(a, &QAction::triggered, [&Gelaufen, a] { Gelaufen << a->objectName(); });
     }
     // Also a disabled action runs, as the menu asks for it.

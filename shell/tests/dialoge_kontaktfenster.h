@@ -16,7 +16,11 @@ public:
         ui.setupUi(this);
         TabelleRegistrieren({QStringLiteral("KONTAKTE"), QStringLiteral("Kontakte"), true,
                              ui.DBG_Kontakte,
-                             {ui.A_Neu, ui.A_Aendern, ui.A_Loeschen, ui.A_Abbrechen, ui.A_Suchen},
+                             {{TAktionsRolle::Neu, ui.A_Neu},
+                              {TAktionsRolle::Aendern, ui.A_Aendern},
+                              {TAktionsRolle::Loeschen, ui.A_Loeschen},
+                              {TAktionsRolle::Abbrechen, ui.A_Abbrechen},
+                              {TAktionsRolle::Suchen, ui.A_Suchen}},
                              {{ui.Bneu, ui.A_Neu},
                               {ui.Baendern, ui.A_Aendern},
                               {ui.Bloeschen, ui.A_Loeschen},

@@ -301,6 +301,8 @@ TEST_F(RahmenTest, ButtonAufblendenNurFuerEinenFreigegebenenButton)
     auto* knopf = new QToolButton(&fenster);
     knopf->setDefaultAction(aktion);
     auto* ohneKnopf = liste->addAction(QStringLiteral("A_Neu_Zeile"), QStringLiteral("Speichern"));
+    AktionsRolleFestlegen(aktion, TAktionsRolle::Neu);
+    AktionsRolleFestlegen(ohneKnopf, TAktionsRolle::Neu);
     ListenZustandMerken(liste, TListenZustand::Neu);
     ShellUserConfigSchreiben(QStringLiteral("User_ButtonsNichtAufblenden"), true, Tdatentyp::b);
     EXPECT_TRUE(Fensterdienste().ButtonAufblenden(&fenster, aktion, true));

@@ -17,7 +17,11 @@ public:
         setObjectName(QStringLiteral("F_Auftrag"));
         TabelleRegistrieren({QStringLiteral("AUFTRAG"), QStringLiteral("Auftrag"), true,
                              ui.DBG_Auftrag,
-                             {ui.A_Neu, ui.A_Aendern, ui.A_Loeschen, ui.A_Abbrechen, ui.A_Suchen},
+                             {{TAktionsRolle::Neu, ui.A_Neu},
+                              {TAktionsRolle::Aendern, ui.A_Aendern},
+                              {TAktionsRolle::Loeschen, ui.A_Loeschen},
+                              {TAktionsRolle::Abbrechen, ui.A_Abbrechen},
+                              {TAktionsRolle::Suchen, ui.A_Suchen}},
                              {{ui.Bneu, ui.A_Neu},
                               {ui.Baendern, ui.A_Aendern},
                               {ui.Bloeschen, ui.A_Loeschen},
@@ -26,8 +30,10 @@ public:
                              ui.E_Aufgabe, nullptr});
         TabelleRegistrieren({QStringLiteral("AUFTRAGARBEITEN"), QStringLiteral("Auftragarbeiten"),
                              false, ui.DBG_Auftragarbeiten,
-                             {ui.A_neu_Auftragarbeiten, ui.A_Aendern_Auftragarbeiten,
-                              ui.A_Loeschen_Auftragarbeiten, ui.A_Abbrechen_Auftragarbeiten},
+                             {{TAktionsRolle::Neu, ui.A_neu_Auftragarbeiten},
+                              {TAktionsRolle::Aendern, ui.A_Aendern_Auftragarbeiten},
+                              {TAktionsRolle::Loeschen, ui.A_Loeschen_Auftragarbeiten},
+                              {TAktionsRolle::Abbrechen, ui.A_Abbrechen_Auftragarbeiten}},
                              {{ui.BzeileNeu, ui.A_neu_Auftragarbeiten},
                               {ui.BzeileAbbrechen, ui.A_Abbrechen_Auftragarbeiten}},
                              ui.E_ArbeitText, nullptr});

@@ -78,7 +78,11 @@ public:
         A_Abbrechen_Kontaktaufnahme = Action("A_Abbrechen_Kontaktaufnahme", "Abbrechen");
 
         TabelleRegistrieren({QStringLiteral("KONTAKTE"), QStringLiteral("Kontakte"), true, DBG_Kontakte,
-                             {A_Neu, A_Aendern, A_Loeschen, A_Abbrechen, A_Suchen},
+                             {{TAktionsRolle::Neu, A_Neu},
+                              {TAktionsRolle::Aendern, A_Aendern},
+                              {TAktionsRolle::Loeschen, A_Loeschen},
+                              {TAktionsRolle::Abbrechen, A_Abbrechen},
+                              {TAktionsRolle::Suchen, A_Suchen}},
                              {{Bneu, A_Neu},
                               {Baendern, A_Aendern},
                               {Bloeschen, A_Loeschen},
@@ -86,7 +90,10 @@ public:
                               {Babbrechen, A_Abbrechen}},
                              E_Name, nullptr});
         TabelleRegistrieren({QStringLiteral("DIALOG"), QStringLiteral("Dialog"), false, DBG_Dialog,
-                             {A_neu_Dialog, A_Aendern_Dialog, A_Loeschen_Dialog, A_Abbrechen_Dialog},
+                             {{TAktionsRolle::Neu, A_neu_Dialog},
+                              {TAktionsRolle::Aendern, A_Aendern_Dialog},
+                              {TAktionsRolle::Loeschen, A_Loeschen_Dialog},
+                              {TAktionsRolle::Abbrechen, A_Abbrechen_Dialog}},
                              {{BzeileNeu, A_neu_Dialog},
                               {BzeileAendern, A_Aendern_Dialog},
                               {BzeileLoeschen, A_Loeschen_Dialog},
@@ -94,8 +101,10 @@ public:
                              E_Kurztext, nullptr});
         TabelleRegistrieren({QStringLiteral("KONTAKTAUFNAHME"), QStringLiteral("Kontaktaufnahme"), false,
                              DBG_Kontaktaufnahme,
-                             {A_neu_Kontaktaufnahme, A_Aendern_Kontaktaufnahme, A_Loeschen_Kontaktaufnahme,
-                              A_Abbrechen_Kontaktaufnahme},
+                             {{TAktionsRolle::Neu, A_neu_Kontaktaufnahme},
+                              {TAktionsRolle::Aendern, A_Aendern_Kontaktaufnahme},
+                              {TAktionsRolle::Loeschen, A_Loeschen_Kontaktaufnahme},
+                              {TAktionsRolle::Abbrechen, A_Abbrechen_Kontaktaufnahme}},
                              {},
                              E_KTA_Text1, nullptr});
         FormCreate();
