@@ -10,6 +10,22 @@ using namespace Qt::StringLiterals;
 namespace korv::web::channel {
 namespace {
 
+// What arrives when the pipe hands over one byte at a time: nothing may be taken before it is
+// whole, and nothing may be left over at the end.
+template <typename Nachricht>
+QList<Nachricht> Byteweise(const QByteArray& Strom, std::optional<Nachricht> (*Nehmen)(QByteArray&))
+{
+    QByteArray Puffer;
+    QList<Nachricht> Genommen;
+    for (char c : Strom) {
+        Puffer += c;
+        while (const std::optional<Nachricht> n = Nehmen(Puffer))
+            Genommen << *n;
+    }
+    EXPECT_TRUE(Puffer.isEmpty());
+    return Genommen;
+}
+
 TEST(PageTextChannel, BefehleUndAntwortenKommenGanzAn)
 {
     // Line breaks, a header-like line, characters beyond Latin-1 and an empty text.
@@ -22,28 +38,15 @@ TEST(PageTextChannel, BefehleUndAntwortenKommenGanzAn)
         Antworten += textReply(t, 2);
     Antworten += stoppedReply(9);
 
-    // Byte by byte: nothing is taken before it is whole.
-    QByteArray Puffer;
-    QList<Command> Befehle;
-    for (char c : Strom) {
-        Puffer += c;
-        while (const std::optional<Command> b = takeCommand(Puffer))
-            Befehle << *b;
-    }
+    const QList<Command> Befehle = Byteweise(Strom, takeCommand);
     ASSERT_EQ(Befehle.size(), 3);
     EXPECT_EQ(Befehle[0].kind, Command::Load);
     EXPECT_TRUE(Befehle[0].onlyPageHost);
     EXPECT_EQ(Befehle[0].url, QUrl(u"https://routen.example/weg?von=52.5,13.4&bis=a b\nc"_s));
     EXPECT_EQ(Befehle[1].kind, Command::Read);
     EXPECT_EQ(Befehle[2].kind, Command::Stop);
-    EXPECT_TRUE(Puffer.isEmpty());
 
-    QList<Reply> Erhalten;
-    for (char c : Antworten) {
-        Puffer += c;
-        while (const std::optional<Reply> a = takeReply(Puffer))
-            Erhalten << *a;
-    }
+    const QList<Reply> Erhalten = Byteweise(Antworten, takeReply);
     ASSERT_EQ(Erhalten.size(), 7);
     EXPECT_EQ(Erhalten[0].kind, Reply::Loaded);
     EXPECT_TRUE(Erhalten[0].ok);
@@ -56,7 +59,6 @@ TEST(PageTextChannel, BefehleUndAntwortenKommenGanzAn)
     }
     EXPECT_EQ(Erhalten[6].kind, Reply::Stopped);
     EXPECT_EQ(Erhalten[6].refused, 9);
-    EXPECT_TRUE(Puffer.isEmpty());
 }
 
 TEST(PageTextChannel, WasKeineNachrichtIstWirdAlsSolcheGenannt)
