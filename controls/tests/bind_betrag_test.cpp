@@ -47,8 +47,6 @@ public:
         DatensatzInFormAnzeigen(this, Recs, FDQ, QString());
     }
 
-    TDatenfensterKern& Kern() override { return Kern_; }
-
     void AendernAktion()
     {
         if (ListenZustandVon(AL) != TListenZustand::Aendern) {
@@ -66,7 +64,6 @@ public:
     QPushButton* B_Aendern;
     TDatContRecArray Recs;
     int Control_Count = 0;
-    TDatenfensterKern Kern_;
 };
 
 class Betraege : public BindTest {};

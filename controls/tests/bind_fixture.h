@@ -144,8 +144,6 @@ public:
     // The reaction of the window's change handlers: every edit reaches the binding.
     void Bearbeitet(QWidget* w) { AendernAnleiern(w, Recs, true); }
 
-    TDatenfensterKern& Kern() override { return Kern_; }
-
     // The list's state kept by the engine, and the captions shown for it.
     void Zeigen(TListenZustand Zustand)
     {
@@ -211,7 +209,6 @@ public:
     TDatContRecArray Recs;
     int Control_Count = 0;
     TActionQuelle AQ = AQ_ohneZiel;
-    TDatenfensterKern Kern_;
     int AendernGestartet = 0;
 };
 

@@ -40,10 +40,7 @@ public:
 };
 
 // A window with the engine that keeps its lists' states.
-struct FensterMitKern : QWidget, TKernTraeger {
-    TDatenfensterKern K;
-    TDatenfensterKern& Kern() override { return K; }
-};
+struct FensterMitKern : QWidget, TKernTraeger {};
 
 struct FensterShellZuordnung {
     FensterMitKern w;

@@ -132,11 +132,16 @@ private:
 };
 
 // A window that carries a data window's engine. The routines that know a window only as an
-// object (an action list's owner, a window of another subsystem) find its engine through it.
+// object (an action list's owner, a window of another subsystem) find its engine through it. The
+// carrier holds the engine itself, so finding it asks nothing of the window's own code.
 class TKernTraeger {
 public:
     virtual ~TKernTraeger() = default;
-    virtual TDatenfensterKern& Kern() = 0;
+    TDatenfensterKern& Kern() { return Kern_; }
+    const TDatenfensterKern& Kern() const { return Kern_; }
+
+protected:
+    TDatenfensterKern Kern_;
 };
 
 // The engine of the window: the object itself or the first of its parents that carries one;

@@ -334,14 +334,12 @@ TEST_F(DatenfensterKernTest, ZweiKerneTeilenNichts)
 TEST(DatenfensterKern, KernDesFenstersUeberDieEltern)
 {
     struct Fenster : QObject, TKernTraeger {
-        TDatenfensterKern K;
-        TDatenfensterKern& Kern() override { return K; }
     } f;
     QObject ohne;
     auto* liste = new QObject(&f);
     auto* fremd = new QObject(&ohne);
-    EXPECT_EQ(KernDesFensters(&f), &f.K);
-    EXPECT_EQ(KernDesFensters(liste), &f.K);
+    EXPECT_EQ(KernDesFensters(&f), &f.Kern());
+    EXPECT_EQ(KernDesFensters(liste), &f.Kern());
     EXPECT_EQ(KernDesFensters(fremd), nullptr);
     EXPECT_EQ(KernDesFensters(nullptr), nullptr);
 }

@@ -51,9 +51,6 @@ public:
     explicit TDatenfensterForm(QWidget* Parent = nullptr);
     ~TDatenfensterForm() override;
 
-    TDatenfensterKern& Kern() override { return Kern_; }
-    const TDatenfensterKern& Kern() const { return Kern_; }
-
     // What the last walk over the window's components found, for the next search, click or
     // state change.
     TKomponentenBestand& Komponenten() { return Komponenten_; }
@@ -265,8 +262,6 @@ private:
     std::vector<TBeschriebeneAktion> BeschriebeneAktionen_;
     TFenstermenue BeschriebenesMenue_;
     QStringList BeschreibungsFehler_;
-
-    TDatenfensterKern Kern_;
     TKomponentenBestand Komponenten_;
     // Display-only controls that take input while search values are entered.
     TNurAnzeigeAberSuchControls NurAnzeigeAberSuchControls_;

@@ -293,8 +293,6 @@ TEST_F(RahmenTest, ButtonAufblendenNurFuerEinenFreigegebenenButton)
     ControlBlinkenPauseMs = 1;
     // A window whose engine holds a new record: both new-record actions wait for "Speichern".
     struct Fenster : QWidget, TKernTraeger {
-        TDatenfensterKern K;
-        TDatenfensterKern& Kern() override { return K; }
     } fenster;
     auto* liste = new ui::ActionList(QStringLiteral("AL_Kontakte"), &fenster);
     auto* aktion = liste->addAction(QStringLiteral("A_Neu"), QStringLiteral("Speichern"));
