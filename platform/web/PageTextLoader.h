@@ -52,7 +52,8 @@ public:
                         const std::function<bool(std::chrono::milliseconds)>& step,
                         const PageTextOptions& options = {});
 
-    // Requests refused because they went to another host, over this loader's life.
+    // Requests refused because they went to another host, counted by the loader's page reader
+    // since it started (a reader started afresh after a failure counts from zero).
     int refusedRequests() const;
 
 private:
